@@ -19,6 +19,18 @@ struct Pose {
     double alpha = 1;
 };
 
+/// One animation of a child, sampled at every frame.
+struct Track {
+    std::vector<Pose> poses;
+    /// Frames before the first pose; negative for a loop that starts part of the way through.
+    int delay = 0;
+    /// It repeats from the moment its child appears. Otherwise it runs on the timeline around it, and holds its ends.
+    bool loops = false;
+
+    /// The pose after that many frames.
+    const Pose& after(int frames) const;
+};
+
 /// The looks of a button, as bits.
 enum ButtonState : std::uint8_t { ButtonUp = 1, ButtonOver = 2, ButtonDown = 4, ButtonHit = 8 };
 
@@ -27,6 +39,8 @@ struct Placement {
     struct Frames {
         int first = 1;
         int last = 1;
+
+        bool operator==(const Frames&) const = default;
     };
 
     /// What is placed; null for an instance of the symbol named `symbol`.
@@ -37,16 +51,26 @@ struct Placement {
     std::string name;
     /// When it exists; empty for always.
     std::vector<Frames> frames;
-    /// One pose for a child that stands still, else one for each frame of the timeline.
-    std::vector<Pose> poses{Pose{}};
+    Pose pose;
+    /// Applied inside `pose`, the first one outermost.
+    std::vector<Track> tracks;
     /// Inside a button, the ButtonState bits that show it; 0 for always.
     std::uint8_t states = 0;
+
+    bool existsOn(int frame) const;
+    /// Its pose on that frame of the timeline around it, `age` frames after it appeared.
+    Pose poseOn(int frame, int age) const;
+    /// Whether its tracks turn or scale it.
+    bool deforms() const;
+    /// The scale at which its pictures are worth keeping: the largest that it reaches, within reason.
+    double peakScale() const;
 };
 
 /// What the importer makes of a symbol and of each live element in it. Immutable, and shared by all instances.
 struct Drawing {
     enum class Kind { Picture, Field, Group, Timeline, Button };
-    struct Picture;
+    /// See Picture.h and Field.h.
+    class Picture;
     struct Field;
 
     Kind kind = Kind::Group;
@@ -64,6 +88,8 @@ struct Drawing {
     bool plays = false;
     /// It stops on its last frame.
     bool once = false;
+    /// It has no frames of its own, and shows the frame of the nearest timeline around it that has.
+    bool follows = false;
 };
 
 } // namespace vel

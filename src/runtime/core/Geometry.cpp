@@ -1,6 +1,7 @@
 #include "runtime/core/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vel {
@@ -42,6 +43,8 @@ Matrix Matrix::operator*(const Matrix& inner) const
             origin.x,
             origin.y};
 }
+
+double Matrix::scale() const { return std::max(std::hypot(a, b), std::hypot(c, d)); }
 
 Matrix Matrix::inverted() const
 {

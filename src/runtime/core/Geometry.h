@@ -39,12 +39,17 @@ struct Matrix {
     double tx = 0;
     double ty = 0;
 
+    static Matrix translation(Point by) { return {.tx = by.x, .ty = by.y}; }
+    static Matrix scaling(Point by) { return {.a = by.x, .d = by.y}; }
+
     bool operator==(const Matrix&) const = default;
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The bounding box of the mapped rectangle.
     Rect apply(const Rect& rect) const;
     /// `inner` first, then this.
     Matrix operator*(const Matrix& inner) const;
+    /// The larger of the factors by which it stretches the two axes.
+    double scale() const;
     /// A map that squashes everything flat has no inverse; its result then lies in no rectangle.
     Matrix inverted() const;
 };

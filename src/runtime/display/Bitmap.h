@@ -12,6 +12,7 @@ public:
     BitmapData& data() const { return *data_; }
     Rect localBounds() const override { return {0, 0, 1.0 * data_->width(), 1.0 * data_->height()}; }
     bool covers(Point local) const override { return localBounds().contains(local); }
+    std::shared_ptr<const Artwork> artwork() override { return data_->artwork(); }
 
 private:
     Ref<BitmapData> data_;

@@ -5,6 +5,8 @@
 
 namespace vel {
 
+class Image;
+
 /// Pixels that code draws into. Sizes are in design units; the pixels are kept at twice that, so that they stay sharp
 /// on display, and only where something has been drawn.
 class BitmapData : public Object {
@@ -29,9 +31,19 @@ public:
     /// Frees the pixels; the bitmap is transparent afterwards.
     void dispose();
 
+    /// The pixels as they are now; null while nothing is drawn.
+    std::shared_ptr<const Artwork> artwork() const;
+    /// The memory that the pixels take.
+    std::size_t byteCount() const;
+
 private:
+    class Pixels;
+
+    void add(const Image& image);
+
     int width_;
     int height_;
+    std::shared_ptr<const Pixels> pixels_;
 };
 
 } // namespace vel

@@ -3,6 +3,7 @@
 #include "runtime/art/Instantiate.h"
 #include "runtime/core/ClassRegistration.h"
 #include "runtime/core/Error.h"
+#include "runtime/display/Motion.h"
 
 #include <algorithm>
 
@@ -15,13 +16,6 @@ std::vector<Weak<Clip>>& playingClips()
 {
     static std::vector<Weak<Clip>> clips;
     return clips;
-}
-
-bool existsOn(const Placement& placement, int frame)
-{
-    return placement.frames.empty() || std::ranges::any_of(placement.frames, [frame](Placement::Frames frames) {
-               return frame >= frames.first && frame <= frames.last;
-           });
 }
 
 } // namespace
@@ -70,7 +64,7 @@ void Clip::show(int frame)
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         const Placement& placement = drawing_.children[i];
         Ref<DisplayObject>& child = placed_[i];
-        if (!existsOn(placement, frame)) {
+        if (!placement.existsOn(frame)) {
             if (child && child->parent() == this)
                 removeChild(*child);
             child = nullptr;
@@ -80,13 +74,29 @@ void Clip::show(int frame)
             child = instantiate(placement);
             addChildAt(child, below ? getChildIndex(*below) + 1 : 0);
         }
-        if (placement.poses.size() > 1) {
-            const Pose& pose = placement.poses.at(static_cast<std::size_t>(frame - 1));
-            child->setMatrix(pose.matrix);
-            child->setAlpha(pose.alpha);
-        }
         if (child->parent() == this)
             below = child.get();
+    }
+    if (drawing_.follows)
+        return;
+    lead(*this);
+    if (drawing_.plays)
+        Motion::showOwnFrame(*this, frame);
+}
+
+void Clip::lead(const Container& group) const
+{
+    // A copy, since a listener that a new frame sets off may change the children.
+    for (const auto& child : std::vector(group.children())) {
+        if (drawing_.plays)
+            Motion::showFrame(*child, frame_);
+        auto* clip = dynamic_cast<Clip*>(child.get());
+        if (clip && !clip->drawing_.follows)
+            continue;
+        if (clip)
+            clip->show(frame_);
+        if (const auto* inner = dynamic_cast<Container*>(child.get()))
+            lead(*inner);
     }
 }
 
@@ -102,6 +112,7 @@ void Clip::advance()
 
 void Clip::advanceAll()
 {
+    Motion::advanceAll();
     auto& clips = playingClips();
     std::erase_if(clips, [](const Weak<Clip>& clip) { return !clip || !(clip->listed_ = clip->playing_); });
     // By index and only so far: the clips that these frames bring join the list, and show their first frame first.

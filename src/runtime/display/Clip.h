@@ -24,11 +24,13 @@ public:
     /// One frame on, unless it is the last, and stops.
     void nextFrame() { gotoAndStop(frame_ + 1); }
 
-    /// Moves every playing clip on by one frame. The event loop calls it.
+    /// Moves every playing clip and every motion on by one frame. The event loop calls it.
     static void advanceAll();
 
 private:
     void show(int frame);
+    /// Passes the frame on to the groups and motions in `group` that have no timeline of their own.
+    void lead(const Container& group) const;
     void advance();
 
     const Drawing& drawing_;

@@ -8,6 +8,7 @@
 
 namespace vel {
 
+class Artwork;
 class Container;
 class Stage;
 
@@ -102,6 +103,12 @@ public:
     const std::optional<Glow>& glow() const { return glow_; }
     void setGlow(std::optional<Glow> glow) { glow_ = glow; }
 
+    /// What a leaf shows; null for nothing.
+    virtual std::shared_ptr<const Artwork> artwork() { return nullptr; }
+    /// Set while its rotation or scale changes from frame to frame: its pictures are then kept at this one scale.
+    const std::optional<double>& steadyScale() const { return steadyScale_; }
+    void setSteadyScale(std::optional<double> scale) { steadyScale_ = scale; }
+
     /// Whether it can be the target of the pointer. On for containers and text fields, off for what is only drawn.
     bool mouseEnabled() const { return mouseEnabled_; }
     virtual void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
@@ -127,6 +134,7 @@ private:
     bool mouseEnabled_ = false;
     std::optional<ColourTransform> colourTransform_;
     std::optional<Glow> glow_;
+    std::optional<double> steadyScale_;
 };
 
 } // namespace vel

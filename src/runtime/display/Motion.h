@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/art/Symbol.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace vel {
+
+/// Moves the children of the art that have tracks. A track that does not loop runs on the timeline around its child,
+/// else on the child's own, else once from the moment the child appears.
+class Motion {
+public:
+    /// Moves `object` for as long as it lives. The placement must outlive it.
+    static void start(DisplayObject& object, const Placement& placement);
+    /// The timeline around `object` has come to that frame.
+    static void showFrame(const DisplayObject& object, int frame);
+    /// The timeline that `object` is has come to that frame.
+    static void showOwnFrame(const DisplayObject& object, int frame);
+    static void advanceAll();
+};
+
+} // namespace vel

@@ -1,0 +1,99 @@
+#include "runtime/render/Image.h"
+
+#include "runtime/core/Error.h"
+#include "runtime/render/Pen.h"
+
+#include <algorithm>
+
+namespace vel {
+
+Image::Image(PixelRect box, bool opaque) : box_(box)
+{
+    adopt(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, box.width, box.height));
+}
+
+Image::Image(const Canvas& canvas) : box_{0, 0, canvas.width, canvas.height}
+{
+    adopt(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.pixels), CAIRO_FORMAT_ARGB32,
+                                              canvas.width, canvas.height, canvas.stride));
+}
+
+void Image::adopt(cairo_surface_t* surface)
+{
+    surface_.reset(surface, cairo_surface_destroy);
+    if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS)
+        throw Error("No picture of " + std::to_string(box_.width) + " x " + std::to_string(box_.height) +
+                    " pixels can be made: " + cairo_status_to_string(status));
+    cairo_surface_set_device_offset(surface, -box_.x, -box_.y);
+    // Cairo would go on taking a new surface for blank, whatever is written straight into it.
+    cairo_surface_mark_dirty(surface);
+    pixels_ = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+}
+
+std::span<std::uint32_t> Image::pixels() const { return {pixels_, static_cast<std::size_t>(box_.area())}; }
+
+std::uint32_t& Image::at(int x, int y) const
+{
+    return pixels_[static_cast<long>(y - box_.y) * box_.width + (x - box_.x)];
+}
+
+PixelRect Image::usedBox() const
+{
+    PixelRect used;
+    for (int y = box_.y; y < box_.bottom() && !box_.empty(); ++y) {
+        const std::span row(&at(box_.x, y), static_cast<std::size_t>(box_.width));
+        const auto first = std::find_if(row.begin(), row.end(), alphaOf);
+        if (first == row.end())
+            continue;
+        const auto end = std::find_if(row.rbegin(), row.rend(), alphaOf).base();
+        used = used.united({box_.x + static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1});
+    }
+    return used;
+}
+
+Image Image::cropped(PixelRect part) const
+{
+    if (part.empty())
+        return {};
+    Image copy(part);
+    Pen(copy).paint(*this);
+    return copy;
+}
+
+Image Image::stretched(const Rect& area) const { return resampled(area, CAIRO_EXTEND_NONE); }
+
+Image Image::stretched(PixelRect area) const { return resampled(area.rect(), CAIRO_EXTEND_PAD); }
+
+Image Image::resampled(const Rect& area, cairo_extend_t edges) const
+{
+    Image copy(PixelRect::around(area));
+    const Pen pen(copy);
+    pen.transform({area.width / box_.width, 0, 0, area.height / box_.height, area.x, area.y});
+    cairo_set_source_surface(pen, surface(), -box_.x, -box_.y);
+    cairo_pattern_set_extend(cairo_get_source(pen), edges);
+    cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(pen);
+    return copy;
+}
+
+Image Image::mirrored(Point signs) const
+{
+    const Matrix mirror = Matrix::scaling({signs.x < 0 ? -1.0 : 1.0, signs.y < 0 ? -1.0 : 1.0});
+    Image copy(PixelRect::nearest(mirror.apply(box_.rect())));
+    const Pen pen(copy);
+    pen.transform(mirror);
+    pen.paint(*this, 1, CAIRO_FILTER_NEAREST);
+    return copy;
+}
+
+std::array<std::uint8_t, 4> straightChannels(std::uint32_t pixel)
+{
+    const std::uint32_t alpha = alphaOf(pixel);
+    const auto channel = [&](int shift) {
+        const std::uint32_t value = pixel >> shift & 0xFF;
+        return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min(255U, (value * 255 + alpha / 2) / alpha));
+    };
+    return {static_cast<std::uint8_t>(alpha), channel(16), channel(8), channel(0)};
+}
+
+} // namespace vel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "runtime/render/ScaledCopies.h"
+
+namespace vel {
+
+/// Paints display lists. What lies under something opaque is neither decoded nor painted.
+class Painter {
+public:
+    /// Paints the list over those regions of the target, keeping about `byteBudget` of scaled copies for next time.
+    void paint(DisplayList& list, const Image& target, const std::vector<PixelRect>& regions,
+               std::size_t byteBudget = 0);
+
+private:
+    void paintRegion(DisplayList& list, const Image& target, PixelRect region);
+    void paintItem(DisplayItem& item, const Image& target, PixelRect region);
+    Image pictureOf(DisplayItem& layer, PixelRect region);
+
+    ScaledCopies copies_;
+};
+
+} // namespace vel

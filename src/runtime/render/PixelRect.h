@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/core/Geometry.h"
+
+namespace vel {
+
+/// A rectangle of whole pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    /// Every pixel that the rectangle touches.
+    static PixelRect around(const Rect& rect);
+    /// Each edge moved to the nearest pixel boundary, so that rectangles that meet still meet.
+    static PixelRect nearest(const Rect& rect);
+
+    bool operator==(const PixelRect&) const = default;
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    bool empty() const { return width <= 0 || height <= 0; }
+    long area() const { return static_cast<long>(width) * height; }
+    Rect rect() const { return {1.0 * x, 1.0 * y, 1.0 * width, 1.0 * height}; }
+    bool contains(const PixelRect& other) const { return intersected(other) == other; }
+    PixelRect grown(int margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    PixelRect moved(int right, int down) const { return {x + right, y + down, width, height}; }
+    PixelRect united(const PixelRect& other) const { return nearest(rect().united(other.rect())); }
+    PixelRect intersected(const PixelRect& other) const { return nearest(rect().intersected(other.rect())); }
+};
+
+} // namespace vel
