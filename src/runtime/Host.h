@@ -2,10 +2,15 @@
 
 #include "runtime/core/Geometry.h"
 #include "runtime/data/Bytes.h"
+#include "runtime/platform/Audio.h"
+#include "runtime/platform/Extensions.h"
+#include "runtime/platform/Network.h"
+#include "runtime/platform/Portals.h"
 #include "runtime/time/Timers.h"
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +30,10 @@ struct DeviceFacts {
     bool touchScreen = false;
     /// Where the application was loaded from.
     std::string loadAddress = "file:///";
+    /// Where the application that loaded this one came from; empty when there is none.
+    std::string outerLoadAddress;
+    /// What the web page around the application passed to it.
+    std::map<std::string, std::string> loadParameters;
 };
 
 enum class Orientation { Default, RotatedRight, RotatedLeft, UpsideDown };
@@ -65,6 +74,7 @@ public:
     virtual void sync(const std::string& name) = 0;
     /// Replaces `to` in one step, lastingly.
     virtual void rename(const std::string& from, const std::string& to) = 0;
+    /// A file that is not there is no failure.
     virtual void remove(const std::string& name) = 0;
 };
 
@@ -82,7 +92,8 @@ struct Alert {
     std::vector<Choice> choices;
 };
 
-/// Everything that the engine needs of a platform. A port implements this class and drives a Runtime.
+/// Everything that the engine needs of a platform. A port implements this class and drives a Runtime; see
+/// docs/porting.md. Every call comes on the event thread, and every callback runs there, in a turn of its own.
 class Host {
 public:
     virtual ~Host() = default;
@@ -94,6 +105,8 @@ public:
     virtual const DeviceFacts& device() const = 0;
     virtual Display& display() = 0;
     virtual Storage& storage(Folder folder) = 0;
+    virtual Audio& audio() = 0;
+    virtual Network& network() = 0;
 
     /// Returns at once: false where there are no native alerts. The chosen action runs later, in a turn of its own.
     virtual bool showAlert(Alert alert) = 0;
@@ -101,6 +114,15 @@ public:
     virtual void openAddress(const std::string& address) = 0;
     /// Writes to the console of the web page around the application, where there is one.
     virtual void logToPage(const std::string& /*message*/) {}
+
+    /// A hint that now is a good moment to give memory back to the system.
+    virtual void freeMemory() {}
+
+    // Optional components: null where the platform has none. Each lives as long as the host.
+    virtual ImmersiveFullScreen* immersiveFullScreen() { return nullptr; }
+    virtual NetworkInformation* networkInformation() { return nullptr; }
+    virtual AdMediation* adMediation() { return nullptr; }
+    virtual PortalClients portalClients() { return {}; }
 
     /// An error that ended a turn of the event loop.
     virtual void reportError(const std::exception& error) = 0;

@@ -42,6 +42,8 @@ public:
     Value(Point point);
     Value(std::shared_ptr<const Externalizable> object);
     static Value record(std::initializer_list<Field> fields = {});
+    /// Of two fields of one name, the later value stands in the earlier place.
+    static Value fromFields(std::vector<Field> fields);
 
     bool isNull() const;
     bool isBool() const;
@@ -81,7 +83,25 @@ public:
     /// Throws an Error that names this value's field and says that it should be `expected`.
     [[noreturn]] void refuse(std::string_view expected) const;
 
+    /// Records are equal only with their fields in the same order.
     bool operator==(const Value& other) const;
+
+private:
+    struct Path;
+    template <class Item>
+    struct Collection;
+    using Text = std::shared_ptr<const std::string>;
+    using Elements = std::shared_ptr<Collection<Value>>;
+    using Record = std::shared_ptr<Collection<Field>>;
+    using External = std::shared_ptr<const Externalizable>;
+
+    template <class Kind>
+    const Kind& as(std::string_view expected) const;
+    std::vector<Field>& ownFields();
+    std::string describe() const;
+
+    std::variant<std::monostate, bool, double, Text, Elements, Record, External> data_;
+    std::shared_ptr<const Path> path_;
 };
 
 } // namespace vel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+namespace vel {
+
+template <auto release>
+struct Releaser {
+    template <class T>
+    void operator()(T* handle) const
+    {
+        release(handle);
+    }
+};
+
+/// A handle of a C library, with the function that frees it.
+template <class T, auto release>
+using Owned = std::unique_ptr<T, Releaser<release>>;
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+} // namespace vel
