@@ -1,7 +1,8 @@
 // One recipe per sound effect. A layer is [start in seconds, sound, gain in dB].
+// What recipes share belongs in foley.mjs: a change to a helper in this file would go unnoticed.
 import {
   BELL, GLASS, METAL, PLASTIC, WOOD, beep, blast, boing, bubble, click, creak, dropped, glugs, hiss, jingle, knock, latch,
-  motor, pop, press, ratchet, rustle, shatter, slide, snap, spark, squeak, strike, thud, wail, water, whistle, whoosh,
+  motor, pop, press, ratchet, rustle, shatter, slide, snap, solved, spark, squeak, strike, thud, wail, water, whistle, whoosh,
 } from '../../tools/audio/foley.mjs';
 import { play } from '../../tools/audio/sampler.mjs';
 import {
@@ -15,9 +16,6 @@ const HANDLING = -26;
 const UNDER_SPEECH = -24;
 const ACTION = -22;
 const SPECTACLE = -19;
-
-/** The first four notes of the theme, turned to the major: the game's way of saying "solved". */
-const solved = (instrument) => play(instrument, 'A4 D5 E5 F#5+A5', { step: 0.09, hold: 0.35 });
 
 export const EFFECTS = {
   // Keys, wheels and switches: heard hundreds of times.

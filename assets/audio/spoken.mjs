@@ -1,5 +1,5 @@
 // Where what is said differs from what is written.
-import { glugs, knock, strike, whistle, METAL } from '../../tools/audio/foley.mjs';
+import { METAL, glugs, knock, strike, whistle } from '../../tools/audio/foley.mjs';
 import { atTimes, evenly, flutter, mix, noise, pulses, random, resonate, shape, vibrato } from '../../tools/audio/signal.mjs';
 
 /** Written form and the words to say for it, in any line. Four digits or more are read one by one unless listed. */
@@ -7,12 +7,21 @@ export const SPOKEN_FORMS = {
   '100°C': 'One hundred degrees Celsius',
 };
 
-/** Respellings that lead the synthesisers to the right sounds. The check still expects the real word. */
+/** Respellings that lead the synthesisers to the right sounds. They hold for every line; the check still expects the real word. */
 export const PRONUNCIATIONS = {
   zodida: 'zo deeda',
   quellbrook: 'quell brook',
   tillwell: 'till well',
+  thataway: 'that away',
   okayest: 'okay ist',
+  lead: 'leed',
+  read: 'reed',
+  readings: 'reedings',
+  refunds: 'reefunds',
+  "haven't": 'havvent',
+  "isn't": 'izzent',
+  "they're": 'there',
+  "wouldn't": 'woodent',
 };
 
 /** What is heard in place of a [stage direction]; null when the delivery says it all. */

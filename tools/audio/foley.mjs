@@ -1,4 +1,5 @@
 // The prop box: small physical sounds from which the recipes are layered.
+import { play } from './sampler.mjs';
 import {
   atTimes, bandpass, bouncing, decay, evenly, fade, flutter, highpass, lowpass, mix, noise, pulses, random, resonate,
   scattered, shape, tone, vibrato,
@@ -118,3 +119,6 @@ export const blast = (seconds) => mix(
 /** A ghost, or anyone else saying "oo". */
 export const wail = (seconds, hz) =>
   shape(resonate(pulses(seconds, hz, 0.02), [420, 850, 2500], 6), [0, 1, 1, 0.8, 0], flutter(6.5, 0.35));
+
+/** The first four notes of the theme, turned to the major: the game's way of saying "solved". */
+export const solved = (instrument) => play(instrument, 'A4 D5 E5 F#5+A5', { step: 0.09, hold: 0.35 });

@@ -4,6 +4,7 @@ import { PRONUNCIATIONS, SPOKEN_FORMS, STAGE_DIRECTIONS } from '../../assets/aud
 
 /** Numbered keys that are labels, not speech. */
 const LABEL_FAMILIES = ['start', 'finalA'];
+const RESPELLINGS = new Map(Object.entries(PRONUNCIATIONS));
 const DIGITS = 'zero one two three four five six seven eight nine'.split(' ');
 
 function speakerOf(key) {
@@ -23,8 +24,7 @@ function spokenForm(text) {
     .replaceAll('’', "'").replace(/"|(?<!\w)'|'(?!\w)/g, '').replace(/\d{4,}/g, spellOut);
 }
 
-const respell = (sentence) =>
-  sentence.replace(/[a-z']+/gi, (word) => new Map(Object.entries(PRONUNCIATIONS)).get(word.toLowerCase()) ?? word);
+const respell = (sentence) => sentence.replace(/[a-z']+/gi, (word) => RESPELLINGS.get(word.toLowerCase()) ?? word);
 
 function lineOf(key, text, speaker) {
   if (!CAST[speaker]) throw new Error(`${key}: cast.mjs has no speaker "${speaker}"`);

@@ -77,5 +77,5 @@ export function writeVorbis(file, channels, quality) {
 
 export function writeOpus(file, sound) {
   const format = ['--raw', '--raw-chan', 1, '--raw-rate', RATE];
-  run('opusenc', ['--quiet', ...format, '--bitrate', 36, '--serial', 1, '--padding', 0, '-', file], toPcm16([sound]));
+  run('opusenc', ['--quiet', ...format, '--bitrate', 48, '--serial', 1, '--padding', 0, '-', file], toPcm16([sound]));
 }

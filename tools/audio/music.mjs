@@ -11,7 +11,7 @@ const CLUB = { 'synth.reverb.room-size': 0.62, 'synth.reverb.damp': 0.4, 'synth.
 /** Speech is understood around 2 kHz, so the band keeps out of its way there. */
 const makeRoomForSpeech = (channel) => equalise(highpass(channel, 38), 2200, 0.6, -4);
 
-/** Written as Vorbis: SDL2_mixer picks the decoder of a streamed file by its extension. */
+/** Written as Vorbis, because Mix_LoadMUS takes any file named .ogg for that. */
 export function makeMusic({ score, file }) {
   const channels = withScratchDirectory((directory) => {
     const midi = join(directory, 'score.mid');

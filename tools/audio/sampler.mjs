@@ -6,9 +6,8 @@ import { RATE, fade, fromBytes } from './signal.mjs';
 
 /** General MIDI programs. */
 const INSTRUMENTS = {
-  celesta: 8, glockenspiel: 9, musicBox: 10, vibraphone: 11, marimba: 12, xylophone: 13, tubularBells: 14,
-  organ: 19, bass: 32, tremoloStrings: 44, pizzicato: 45, harp: 46, timpani: 47, choir: 52, trombone: 57,
-  tuba: 58, mutedTrumpet: 59, brass: 61, bassoon: 70, calliope: 82,
+  celesta: 8, glockenspiel: 9, musicBox: 10, vibraphone: 11, marimba: 12, xylophone: 13, bass: 32, pizzicato: 45,
+  harp: 46, timpani: 47, brass: 61, calliope: 82,
 };
 const NOTE = /^([A-G])([#b]?)(\d)$/;
 const SEMITONES = { C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11, '#': 1, b: -1, '': 0 };

@@ -10,7 +10,7 @@ const LOUDNESS = -17;
 const STAGE_DIRECTION_LOUDNESS = -21;
 /** Low enough that no sox effect clips. */
 const WORKING_GAIN = -12;
-const LEAD_IN = 0.06;
+const LEAD_IN = 0.03;
 const LEAD_OUT = 0.12;
 const HTS_HZ = 173;
 const YES_NO_QUESTION = /^(?!(who|what|when|where|why|which|how)\b).*\?!?$/i;
