@@ -12,13 +12,13 @@ namespace vel::importer {
 namespace {
 
 /// Part of every digest: change it whenever this file would paint a job differently.
-constexpr std::string_view kRecipe = "1";
+constexpr std::string_view kRecipe = "2";
 
 constexpr float kQuality = 90;
-/// Of 0 to 6. Beyond this the files hardly shrink, and take three times as long.
+/// Of 0 to 6. More makes the files a little smaller, and the first build longer.
 constexpr int kEffort = 2;
 /// A larger picture is painted at a lower scale.
-constexpr double kMostPixels = 12e6;
+constexpr double kMostPixels = 6e6;
 constexpr double kLongestSide = 12'000;
 /// Pixels along the side of a hit mask's cell.
 constexpr int kCell = 4;
@@ -52,11 +52,11 @@ public:
         return {ink.x, ink.y, ink.width, ink.height};
     }
 
-    Image paint() const
+    Surface paint() const
     {
         // librsvg misplaces its own layers on a surface that does not begin at the origin.
-        Image image(PixelRect::nearest({viewport_.x, viewport_.y, viewport_.width, viewport_.height}));
-        const Image atOrigin(
+        Surface image(PixelRect::nearest({viewport_.x, viewport_.y, viewport_.width, viewport_.height}));
+        const Surface atOrigin(
             Canvas{image.pixels().data(), image.box().width, image.box().height, image.box().width * 4});
         const RsvgRectangle whole{0, 0, viewport_.width, viewport_.height};
         GError* error = nullptr;
@@ -106,7 +106,7 @@ Rect extentOf(const PictureJob& job)
 }
 
 /// Trimmed; none when nothing shows.
-Image paintAll(const PictureJob& job, const Rect& extent, double scale)
+Surface paintAll(const PictureJob& job, const Rect& extent, double scale)
 {
     // Filters also look at what lies just beyond the limit.
     constexpr int kBeyondLimit = 16;
@@ -115,16 +115,16 @@ Image paintAll(const PictureJob& job, const Rect& extent, double scale)
     for (int margin = 48;; margin *= 4) {
         const PixelRect roomy = inPixels(extent, scale).grown(margin);
         const PixelRect wanted = job.limit ? roomy.intersected(inPixels(*job.limit, scale)) : roomy;
-        const Image image = Document(job.svg, roomy.intersected(wanted.grown(kBeyondLimit)), scale).paint();
+        const Surface image = Document(job.svg, roomy.intersected(wanted.grown(kBeyondLimit)), scale).paint();
         const PixelRect used = image.usedBox().intersected(wanted);
         if (used.empty() || roomy.grown(-1).contains(used) || margin >= kWidestMargin) {
-            const Image part = image.cropped(used);
+            const Surface part = image.cropped(used);
             return part.usedBox() == used ? part : part.cropped(part.usedBox());
         }
     }
 }
 
-HitMask maskOf(const Image& image)
+HitMask maskOf(const Surface& image)
 {
     const PixelRect box = image.box();
     HitMask mask{.columns = (box.width + kCell - 1) / kCell, .rows = (box.height + kCell - 1) / kCell};
@@ -146,7 +146,7 @@ HitMask maskOf(const Image& image)
 }
 
 /// Spoils the image.
-std::string encode(const Image& image, bool opaque)
+std::string encode(const Surface& image, bool opaque)
 {
     for (std::uint32_t& pixel : image.pixels()) {
         if (alphaOf(pixel) == 0 || alphaOf(pixel) == 255)
@@ -196,7 +196,7 @@ void rasterise(const PictureJob& job, const ArtFolder& output)
     std::string webp;
     if (const Rect extent = extentOf(job); !extent.empty()) {
         const double scale = std::min(job.scale, affordableScale(extent, kMostPixels));
-        if (const Image image = paintAll(job, extent, scale)) {
+        if (const Surface image = paintAll(job, extent, scale)) {
             shape = {.area = inUnits(image.box(), scale), .mask = maskOf(image)};
             if (!job.hitArea) {
                 shape.pixelCount = image.box().area();

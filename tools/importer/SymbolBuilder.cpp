@@ -237,7 +237,8 @@ private:
         } else if (element.has("data-bake")) {
             bakeContent(element, context, {});
         } else if (element.tag() == "use") {
-            add(follow(element, context), context);
+            const Element original = follow(element, context);
+            add(original, context);
         } else {
             for (const Element child : element.children())
                 add(child, context);

@@ -2,7 +2,7 @@
 
 #include "runtime/art/ArtFolder.h"
 #include "runtime/core/Error.h"
-#include "runtime/render/Image.h"
+#include "runtime/render/Surface.h"
 
 #include <atomic>
 #include <bit>
@@ -18,7 +18,7 @@ constexpr long kLargePixelCount = 1'000'000;
 std::atomic<int> decoded = 0;
 
 /// Stretched over `box`, or at its own size without one.
-Image decode(const std::filesystem::path& file, std::optional<PixelRect> box, bool opaque)
+Surface decode(const std::filesystem::path& file, std::optional<PixelRect> box, bool opaque)
 {
     const std::string content = readWholeFile(file);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(content.data());
@@ -27,7 +27,7 @@ Image decode(const std::filesystem::path& file, std::optional<PixelRect> box, bo
         throw Error(file.string() + " is damaged");
 
     const PixelRect whole{0, 0, config.input.width, config.input.height};
-    Image image(box.value_or(whole), opaque);
+    Surface image(box.value_or(whole), opaque);
     config.options.use_threads = whole.area() > kLargePixelCount;
     config.options.scaled_width = image.box().width;
     config.options.scaled_height = image.box().height;
@@ -46,7 +46,7 @@ Image decode(const std::filesystem::path& file, std::optional<PixelRect> box, bo
 
 bool Drawing::Picture::fillsWholePixels() const { return shape_.opaque || shape_.pixelCount > kLargePixelCount; }
 
-Image Drawing::Picture::render(Point scale) const
+Surface Drawing::Picture::render(Point scale) const
 {
     if (fillsWholePixels())
         return decode(file_, boxAt(scale), shape_.opaque);

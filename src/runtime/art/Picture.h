@@ -29,7 +29,7 @@ public:
     Rect area() const override { return shape_.area; }
     bool opaque() const override { return shape_.opaque; }
     bool threadSafe() const override { return true; }
-    Image render(Point scale) const override;
+    Surface render(Point scale) const override;
 
     /// How many times this process has decoded one.
     static int decodeCount();

@@ -19,7 +19,7 @@ PixelRect inPixels(const Rect& area) { return PixelRect::nearest(kToPixels.apply
 
 Rect wholeOf(const BitmapData& data) { return {0, 0, 1.0 * data.width(), 1.0 * data.height()}; }
 
-std::uint32_t averageOfUnit(const Image& image, int x, int y)
+std::uint32_t averageOfUnit(const Surface& image, int x, int y)
 {
     constexpr std::uint32_t kCount = kDensity * kDensity;
     std::uint32_t average = 0;
@@ -37,17 +37,17 @@ std::uint32_t averageOfUnit(const Image& image, int x, int y)
 /// Never changed: drawing makes new ones, which is how the compositor notices.
 class BitmapData::Pixels : public Artwork {
 public:
-    explicit Pixels(Image image) : image_(std::move(image)) {}
+    explicit Pixels(Surface image) : image_(std::move(image)) {}
 
-    const Image& image() const { return image_; }
+    const Surface& image() const { return image_; }
     Rect area() const override { return kToPixels.inverted().apply(image_.box().rect()); }
-    Image render(Point scale) const override { return image_.stretched(boxAt(scale)); }
+    Surface render(Point scale) const override { return image_.stretched(boxAt(scale)); }
 
 protected:
     bool fillsWholePixels() const override { return true; }
 
 private:
-    Image image_;
+    Surface image_;
 };
 
 BitmapData::BitmapData(int width, int height, std::optional<Colour> fill)
@@ -55,7 +55,7 @@ BitmapData::BitmapData(int width, int height, std::optional<Colour> fill)
 {
     if (!fill || wholeOf(*this).empty())
         return;
-    const Image image(inPixels(wholeOf(*this)));
+    const Surface image(inPixels(wholeOf(*this)));
     std::ranges::fill(image.pixels(), 0xFF000000 | *fill);
     pixels_ = std::make_shared<Pixels>(image);
 }
@@ -82,12 +82,12 @@ void BitmapData::draw(DisplayObject& object)
         box = box.united(item.box);
     if (box.empty())
         return;
-    const Image image(box);
+    const Surface image(box);
     Painter().paint(list, image, {box});
     add(image);
 }
 
-void BitmapData::add(const Image& image)
+void BitmapData::add(const Surface& image)
 {
     const PixelRect box = image.usedBox().united(pixels_ ? pixels_->image().box() : PixelRect{});
     if (box.empty())
@@ -96,7 +96,7 @@ void BitmapData::add(const Image& image)
         pixels_ = std::make_shared<Pixels>(image);
         return;
     }
-    const Image both = pixels_ ? pixels_->image().cropped(box) : Image(box);
+    const Surface both = pixels_ ? pixels_->image().cropped(box) : Surface(box);
     Pen(both).paint(image);
     pixels_ = std::make_shared<Pixels>(both);
 }
@@ -107,7 +107,7 @@ void BitmapData::copyPixels(const BitmapData& source, Rect area, Point destinati
     const PixelRect box = inPixels(move.apply(area.intersected(wholeOf(source))).intersected(wholeOf(*this)));
     if (box.empty())
         return;
-    const Image copied(box);
+    const Surface copied(box);
     if (source.pixels_) {
         const PixelRect offset = inPixels(move.apply(Rect{}));
         const Pen pen(copied);
@@ -115,7 +115,7 @@ void BitmapData::copyPixels(const BitmapData& source, Rect area, Point destinati
         pen.paint(source.pixels_->image());
     }
     if (pixels_) {
-        const Image rest = pixels_->image().cropped(pixels_->image().box());
+        const Surface rest = pixels_->image().cropped(pixels_->image().box());
         const Pen eraser(rest);
         cairo_set_operator(eraser, CAIRO_OPERATOR_CLEAR);
         eraser.addRectangle(box.rect());
@@ -129,7 +129,7 @@ Bytes BitmapData::getPixels(Rect area) const
 {
     const PixelRect units = PixelRect::nearest(area.intersected(wholeOf(*this)));
     const PixelRect box = inPixels(units.rect());
-    const Image image = pixels_ ? pixels_->image().cropped(box) : Image(box);
+    const Surface image = pixels_ ? pixels_->image().cropped(box) : Surface(box);
     Bytes bytes;
     for (int y = units.y; y < units.bottom(); ++y) {
         for (int x = units.x; x < units.right(); ++x) {

@@ -5,7 +5,7 @@
 
 namespace vel {
 
-class Image;
+class Surface;
 
 /// Pixels that code draws into. Sizes are in design units; the pixels are kept at twice that, so that they stay sharp
 /// on display, and only where something has been drawn.
@@ -39,7 +39,7 @@ public:
 private:
     class Pixels;
 
-    void add(const Image& image);
+    void add(const Surface& image);
 
     int width_;
     int height_;

@@ -74,8 +74,10 @@ void Container::announceOnStage(DisplayObject& object)
     const auto* container = dynamic_cast<Container*>(&object);
     const auto present = container ? container->children_ : std::vector<Ref<DisplayObject>>();
     object.dispatchEvent(Event::ADDED_TO_STAGE);
-    for (const auto& child : present)
-        announceOnStage(*child);
+    for (const auto& child : present) {
+        if (child->parent_ == container && child->stage())
+            announceOnStage(*child);
+    }
 }
 
 Rect Container::localBounds() const

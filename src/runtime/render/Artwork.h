@@ -4,7 +4,7 @@
 
 namespace vel {
 
-class Image;
+class Surface;
 
 /// What a leaf of the display shows: a picture, a bitmap's pixels or a text. It never changes, so the compositor
 /// renders it once for each scale and recognises it by its address.
@@ -22,7 +22,7 @@ public:
     /// The pixels that it takes at that positive scale, with the origin of its units on a pixel's corner.
     PixelRect boxAt(Point scale) const;
     /// Those pixels.
-    virtual Image render(Point scale) const = 0;
+    virtual Surface render(Point scale) const = 0;
 
 protected:
     /// It is stretched by less than a pixel, so that its edges stay hard and its neighbours meet it without a seam.

@@ -5,15 +5,28 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vel {
 namespace {
 
 /// Room for a backdrop, what stands before it with all its poses, and a pop-up.
-std::size_t budgetFor(const Image& window)
+std::size_t budgetFor(const Surface& window)
 {
     constexpr std::size_t kLeast = std::size_t{24} << 20;
-    constexpr std::size_t kWindows = 5;
+    constexpr std::size_t kWindows = 4;
     return std::max(kLeast, kWindows * window.byteCount());
+}
+
+/// Left to itself, glibc comes to serve even whole pictures from its heaps, one for each thread, and never gives them
+/// back: that doubles the memory of a cut-scene.
+void keepPicturesOffTheHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
 }
 
 } // namespace
@@ -25,7 +38,7 @@ struct Compositor::Shown {
     std::optional<Canvas> canvas;
 };
 
-Compositor::Compositor() : shown_(std::make_unique<Shown>()) {}
+Compositor::Compositor() : shown_(std::make_unique<Shown>()) { keepPicturesOffTheHeap(); }
 
 Compositor::~Compositor() = default;
 
@@ -43,7 +56,7 @@ std::vector<PixelRect> Compositor::render(Stage& stage, const Canvas& canvas)
     if (!changed.empty()) {
         // Should painting fail half way, the next call starts afresh.
         invalidate();
-        const Image target(canvas);
+        const Surface target(canvas);
         shown_->painter.paint(shown_->list, target, changed, budgetFor(target));
         shown_->canvas = canvas;
     }

@@ -2,7 +2,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/Artwork.h"
-#include "runtime/render/Image.h"
+#include "runtime/render/Surface.h"
 
 #include <variant>
 
@@ -55,7 +55,7 @@ struct DisplayItem {
     bool opaque = false;
     /// A layer's items, and their picture where that is kept.
     std::vector<DisplayItem> children;
-    Image kept;
+    Surface kept;
 };
 
 /// Bottom to top.

@@ -37,7 +37,7 @@ std::vector<float> blurredAndTurned(const std::vector<float>& values, std::size_
 
 } // namespace
 
-void applyColourTransform(const Image& image, const ColourTransform& transform)
+void applyColourTransform(const Surface& image, const ColourTransform& transform)
 {
     for (std::uint32_t& pixel : image.pixels()) {
         if (alphaOf(pixel) == 0)
@@ -51,7 +51,7 @@ void applyColourTransform(const Image& image, const ColourTransform& transform)
 
 int reachOf(const Glow& glow) { return 2 * static_cast<int>(std::clamp(std::ceil(glow.blur / 3), 1.0, 100.0)); }
 
-void applyGlow(const Image& image, const Glow& glow)
+void applyGlow(const Surface& image, const Glow& glow)
 {
     const auto width = static_cast<std::size_t>(image.box().width);
     const auto height = static_cast<std::size_t>(image.box().height);
@@ -63,7 +63,7 @@ void applyGlow(const Image& image, const Glow& glow)
     for (int pass = 0; pass < 2; ++pass)
         cover = blurredAndTurned(blurredAndTurned(cover, width, radius), height, radius);
 
-    const Image halo(image.box());
+    const Surface halo(image.box());
     std::ranges::transform(cover, halo.pixels().begin(), [&](float value) {
         return premultiplied(std::min(value * glow.strength, 255.0) * glow.alpha, glow.colour >> 16 & 0xFF,
                              glow.colour >> 8 & 0xFF, glow.colour & 0xFF);

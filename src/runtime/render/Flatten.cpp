@@ -4,13 +4,12 @@
 #include "runtime/display/Rectangle.h"
 #include "runtime/render/Effects.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vel {
 namespace {
 
-/// No copy is larger than a backdrop on a 5K display; what would be is enlarged as it is drawn.
-constexpr double kMostPixels = 20e6;
 constexpr double kLeastAlpha = 0.5 / 255;
 
 /// How an object's units lie on the target.
@@ -19,13 +18,20 @@ struct View {
     PixelRect clip;
     /// Set inside anything that turns or scales from frame to frame.
     std::optional<double> steadyScale;
+    double targetPixels = 0;
 
+    /// The size of the largest copy worth keeping; what would be larger is enlarged as it is drawn. A backdrop always
+    /// fits, and motion hides some softness.
+    double mostPixels() const
+    {
+        return steadyScale ? std::max(1.6 * targetPixels, 2e6) : std::max(2.5 * targetPixels, 5e6);
+    }
     bool upright() const { return std::abs(matrix.b) + std::abs(matrix.c) < 1e-9; }
     bool collapsed() const { return !(std::abs(matrix.a * matrix.d - matrix.b * matrix.c) > 1e-8); }
 
     View inside(const DisplayObject& child) const
     {
-        View view{matrix * child.matrix(), clip};
+        View view{.matrix = matrix * child.matrix(), .clip = clip, .targetPixels = targetPixels};
         if (steadyScale || child.steadyScale())
             view.steadyScale =
                 steadyScale.value_or(matrix.scale()) * child.steadyScale().value_or(child.matrix().scale());
@@ -56,7 +62,7 @@ void addArtwork(DisplayList& list, const std::shared_ptr<const Artwork>& artwork
 {
     const Matrix& matrix = view.matrix;
     const Rect area = artwork->area();
-    const double largest = std::sqrt(kMostPixels / (area.width * area.height));
+    const double largest = std::sqrt(view.mostPixels() / (area.width * area.height));
     if (view.upright() && !view.steadyScale && std::abs(matrix.a * matrix.d) <= largest * largest) {
         const Matrix move = Matrix::translation({std::floor(matrix.tx + 0.5), std::floor(matrix.ty + 0.5)});
         const Matrix mirror = Matrix::scaling({std::copysign(1, matrix.a), std::copysign(1, matrix.d)});
@@ -146,7 +152,7 @@ void addObject(DisplayList& list, DisplayObject& object, const View& view)
 DisplayList flatten(DisplayObject& object, const Matrix& matrix, PixelRect clip)
 {
     DisplayList list;
-    addContent(list, object, {matrix, clip});
+    addContent(list, object, {.matrix = matrix, .clip = clip, .targetPixels = static_cast<double>(clip.area())});
     return list;
 }
 

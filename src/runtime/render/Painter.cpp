@@ -2,6 +2,7 @@
 
 #include "runtime/render/Effects.h"
 #include "runtime/render/Pen.h"
+#include "runtime/render/Turning.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ void clipTo(const Pen& pen, const Quad& quad)
 
 } // namespace
 
-void Painter::paint(DisplayList& list, const Image& target, const std::vector<PixelRect>& regions,
+void Painter::paint(DisplayList& list, const Surface& target, const std::vector<PixelRect>& regions,
                     std::size_t byteBudget)
 {
     std::vector<const Sprite*> sprites;
@@ -65,17 +66,21 @@ void Painter::paint(DisplayList& list, const Image& target, const std::vector<Pi
         paintRegion(list, target, region);
 }
 
-void Painter::paintRegion(DisplayList& list, const Image& target, PixelRect region)
+void Painter::paintRegion(DisplayList& list, const Surface& target, PixelRect region)
 {
     for (DisplayItem* item : visibleIn(list, region))
         paintItem(*item, target, region);
 }
 
-void Painter::paintItem(DisplayItem& item, const Image& target, PixelRect region)
+void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect region)
 {
+    const PixelRect part = item.box.intersected(region);
     const Pen pen(target);
-    clipTo(pen, {item.box.intersected(region).rect(), {}});
-    if (const auto* sprite = std::get_if<Sprite>(&item.look)) {
+    clipTo(pen, {part.rect(), {}});
+    const auto* sprite = std::get_if<Sprite>(&item.look);
+    if (sprite && (sprite->placement.b != 0 || sprite->placement.c != 0)) {
+        paintTurned(copies_.of(*sprite), sprite->placement, item.alpha, target, part);
+    } else if (sprite) {
         pen.transform(sprite->placement);
         pen.paint(copies_.of(*sprite), item.alpha);
     } else if (const auto* fill = std::get_if<Fill>(&item.look)) {
@@ -90,12 +95,12 @@ void Painter::paintItem(DisplayItem& item, const Image& target, PixelRect region
     }
 }
 
-Image Painter::pictureOf(DisplayItem& layer, PixelRect region)
+Surface Painter::pictureOf(DisplayItem& layer, PixelRect region)
 {
     if (layer.kept)
         return layer.kept;
     const Layer& effects = std::get<Layer>(layer.look);
-    Image picture(neededOf(layer, region));
+    Surface picture(neededOf(layer, region));
     paintRegion(layer.children, picture, picture.box());
     if (effects.glow)
         applyGlow(picture, *effects.glow);

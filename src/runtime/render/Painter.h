@@ -8,13 +8,13 @@ namespace vel {
 class Painter {
 public:
     /// Paints the list over those regions of the target, keeping about `byteBudget` of scaled copies for next time.
-    void paint(DisplayList& list, const Image& target, const std::vector<PixelRect>& regions,
+    void paint(DisplayList& list, const Surface& target, const std::vector<PixelRect>& regions,
                std::size_t byteBudget = 0);
 
 private:
-    void paintRegion(DisplayList& list, const Image& target, PixelRect region);
-    void paintItem(DisplayItem& item, const Image& target, PixelRect region);
-    Image pictureOf(DisplayItem& layer, PixelRect region);
+    void paintRegion(DisplayList& list, const Surface& target, PixelRect region);
+    void paintItem(DisplayItem& item, const Surface& target, PixelRect region);
+    Surface pictureOf(DisplayItem& layer, PixelRect region);
 
     ScaledCopies copies_;
 };

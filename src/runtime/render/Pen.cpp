@@ -2,7 +2,7 @@
 
 namespace vel {
 
-Pen::Pen(const Image& target) : context_(cairo_create(target.surface()), cairo_destroy) {}
+Pen::Pen(const Surface& target) : context_(cairo_create(target.surface()), cairo_destroy) {}
 
 void Pen::transform(const Matrix& matrix) const
 {
@@ -18,7 +18,7 @@ void Pen::setColour(Colour colour, double alpha) const
     cairo_set_source_rgba(*this, channel(16), channel(8), channel(0), alpha);
 }
 
-void Pen::paint(const Image& image, double alpha, cairo_filter_t filter) const
+void Pen::paint(const Surface& image, double alpha, cairo_filter_t filter) const
 {
     if (!image)
         return;

@@ -13,10 +13,10 @@ constexpr unsigned kThreads = 4;
 
 Point magnitude(Point scale) { return {std::abs(scale.x), std::abs(scale.y)}; }
 
-Image rendered(const Sprite& sprite)
+Surface rendered(const Sprite& sprite)
 {
     const Point scale = magnitude(sprite.scale);
-    const Image image = sprite.artwork->render(scale);
+    const Surface image = sprite.artwork->render(scale);
     return scale == sprite.scale ? image : image.mirrored(sprite.scale);
 }
 

@@ -13,7 +13,7 @@ public:
     /// the budget.
     void prepare(const std::vector<const Sprite*>& sprites, std::size_t byteBudget);
     /// The copy for a sprite of the last `prepare`.
-    const Image& of(const Sprite& sprite) const { return copies_.at(keyOf(sprite)).image; }
+    const Surface& of(const Sprite& sprite) const { return copies_.at(keyOf(sprite)).image; }
 
 private:
     using Key = std::tuple<const Artwork*, double, double>;
@@ -21,7 +21,7 @@ private:
     struct Copy {
         /// Once this has expired, its address may be another artwork's.
         std::weak_ptr<const Artwork> artwork;
-        Image image;
+        Surface image;
         std::size_t byteCount = 0;
         std::uint64_t lastUse = 0;
     };

@@ -247,9 +247,9 @@ Rect TextLayout::area() const
     return {drawn.x - margin, drawn.y - margin, drawn.width + 2 * margin, drawn.height + 2 * margin};
 }
 
-Image TextLayout::render(Point scale) const
+Surface TextLayout::render(Point scale) const
 {
-    Image image(boxAt(scale));
+    Surface image(boxAt(scale));
     const double factor = unitOf(block_, shrink_) * PANGO_SCALE;
     for (const Piece& piece : pieces_) {
         const Pen pen(image);

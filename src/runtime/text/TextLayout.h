@@ -23,7 +23,7 @@ public:
     int missingGlyphs() const;
 
     Rect area() const override;
-    Image render(Point scale) const override;
+    Surface render(Point scale) const override;
 
 private:
     /// The whole text, or one row of it.

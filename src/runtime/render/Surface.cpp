@@ -1,4 +1,4 @@
-#include "runtime/render/Image.h"
+#include "runtime/render/Surface.h"
 
 #include "runtime/core/Error.h"
 #include "runtime/render/Pen.h"
@@ -7,18 +7,18 @@
 
 namespace vel {
 
-Image::Image(PixelRect box, bool opaque) : box_(box)
+Surface::Surface(PixelRect box, bool opaque) : box_(box)
 {
     adopt(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, box.width, box.height));
 }
 
-Image::Image(const Canvas& canvas) : box_{0, 0, canvas.width, canvas.height}
+Surface::Surface(const Canvas& canvas) : box_{0, 0, canvas.width, canvas.height}
 {
     adopt(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.pixels), CAIRO_FORMAT_ARGB32,
                                               canvas.width, canvas.height, canvas.stride));
 }
 
-void Image::adopt(cairo_surface_t* surface)
+void Surface::adopt(cairo_surface_t* surface)
 {
     surface_.reset(surface, cairo_surface_destroy);
     if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS)
@@ -27,17 +27,18 @@ void Image::adopt(cairo_surface_t* surface)
     cairo_surface_set_device_offset(surface, -box_.x, -box_.y);
     // Cairo would go on taking a new surface for blank, whatever is written straight into it.
     cairo_surface_mark_dirty(surface);
+    rowLength_ = cairo_image_surface_get_stride(surface) / 4;
     pixels_ = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
 }
 
-std::span<std::uint32_t> Image::pixels() const { return {pixels_, static_cast<std::size_t>(box_.area())}; }
+std::span<std::uint32_t> Surface::pixels() const { return {pixels_, static_cast<std::size_t>(box_.area())}; }
 
-std::uint32_t& Image::at(int x, int y) const
+std::uint32_t& Surface::at(int x, int y) const
 {
-    return pixels_[static_cast<long>(y - box_.y) * box_.width + (x - box_.x)];
+    return pixels_[static_cast<long>(y - box_.y) * rowLength_ + (x - box_.x)];
 }
 
-PixelRect Image::usedBox() const
+PixelRect Surface::usedBox() const
 {
     PixelRect used;
     for (int y = box_.y; y < box_.bottom() && !box_.empty(); ++y) {
@@ -51,22 +52,22 @@ PixelRect Image::usedBox() const
     return used;
 }
 
-Image Image::cropped(PixelRect part) const
+Surface Surface::cropped(PixelRect part) const
 {
     if (part.empty())
         return {};
-    Image copy(part);
+    Surface copy(part);
     Pen(copy).paint(*this);
     return copy;
 }
 
-Image Image::stretched(const Rect& area) const { return resampled(area, CAIRO_EXTEND_NONE); }
+Surface Surface::stretched(const Rect& area) const { return resampled(area, CAIRO_EXTEND_NONE); }
 
-Image Image::stretched(PixelRect area) const { return resampled(area.rect(), CAIRO_EXTEND_PAD); }
+Surface Surface::stretched(PixelRect area) const { return resampled(area.rect(), CAIRO_EXTEND_PAD); }
 
-Image Image::resampled(const Rect& area, cairo_extend_t edges) const
+Surface Surface::resampled(const Rect& area, cairo_extend_t edges) const
 {
-    Image copy(PixelRect::around(area));
+    Surface copy(PixelRect::around(area));
     const Pen pen(copy);
     pen.transform({area.width / box_.width, 0, 0, area.height / box_.height, area.x, area.y});
     cairo_set_source_surface(pen, surface(), -box_.x, -box_.y);
@@ -76,10 +77,10 @@ Image Image::resampled(const Rect& area, cairo_extend_t edges) const
     return copy;
 }
 
-Image Image::mirrored(Point signs) const
+Surface Surface::mirrored(Point signs) const
 {
     const Matrix mirror = Matrix::scaling({signs.x < 0 ? -1.0 : 1.0, signs.y < 0 ? -1.0 : 1.0});
-    Image copy(PixelRect::nearest(mirror.apply(box_.rect())));
+    Surface copy(PixelRect::nearest(mirror.apply(box_.rect())));
     const Pen pen(copy);
     pen.transform(mirror);
     pen.paint(*this, 1, CAIRO_FILTER_NEAREST);

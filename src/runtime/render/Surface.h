@@ -11,13 +11,13 @@
 namespace vel {
 
 /// A rectangle of premultiplied 0xAARRGGBB pixels, which knows where it lies. Copies share the pixels.
-class Image {
+class Surface {
 public:
-    Image() = default;
+    Surface() = default;
     /// Transparent; or black, for one that stays opaque and is the faster for it.
-    explicit Image(PixelRect box, bool opaque = false);
+    explicit Surface(PixelRect box, bool opaque = false);
     /// The pixels of a canvas, which must outlive it.
-    explicit Image(const Canvas& canvas);
+    explicit Surface(const Canvas& canvas);
 
     explicit operator bool() const { return surface_ != nullptr; }
     const PixelRect& box() const { return box_; }
@@ -31,21 +31,22 @@ public:
     /// The smallest rectangle that holds all that is not transparent.
     PixelRect usedBox() const;
     /// A copy of that part; none when it is empty.
-    Image cropped(PixelRect part) const;
+    Surface cropped(PixelRect part) const;
     /// A copy that is stretched over `area`, which may lie between pixels.
-    Image stretched(const Rect& area) const;
+    Surface stretched(const Rect& area) const;
     /// The same over whole pixels, with hard edges.
-    Image stretched(PixelRect area) const;
+    Surface stretched(PixelRect area) const;
     /// A copy that is mirrored about the axes where `signs` is negative.
-    Image mirrored(Point signs) const;
+    Surface mirrored(Point signs) const;
 
 private:
     void adopt(cairo_surface_t* surface);
-    Image resampled(const Rect& area, cairo_extend_t edges) const;
+    Surface resampled(const Rect& area, cairo_extend_t edges) const;
 
     PixelRect box_;
     std::shared_ptr<cairo_surface_t> surface_;
     std::uint32_t* pixels_ = nullptr;
+    int rowLength_ = 0;
 };
 
 constexpr std::uint32_t alphaOf(std::uint32_t pixel) { return pixel >> 24; }
