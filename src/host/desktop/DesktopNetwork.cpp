@@ -82,8 +82,9 @@ void DesktopNetwork::fetch(const std::string& address, std::size_t maxBytes, OnF
 
 void DesktopNetwork::decodePicture(Bytes file, int maxSide, OnDecoded done)
 {
-    jobs_.start<Image>([file = std::move(file), maxSide](const std::stop_token&) { return decodeImage(file, maxSide); },
-                       std::move(done));
+    jobs_.start<DecodedPicture>(
+        [file = std::move(file), maxSide](const std::stop_token&) { return decodeImage(file, maxSide); },
+        std::move(done));
 }
 
 bool DesktopNetwork::isConnected() const

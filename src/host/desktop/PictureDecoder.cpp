@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -54,7 +55,7 @@ std::optional<std::uint32_t> longerSideOfJpeg(std::string_view file)
 
 } // namespace
 
-std::optional<Image> decodeImage(const Bytes& file, int maxSide)
+std::optional<DecodedPicture> decodeImage(const Bytes& file, int maxSide)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
     const bool png = bytes.starts_with(kPngStart);
@@ -68,11 +69,11 @@ std::optional<Image> decodeImage(const Bytes& file, int maxSide)
     static std::mutex decoder;
     const std::scoped_lock lock(decoder);
     const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    const Surface decoded(png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
-    const Surface straight(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    const SdlSurface decoded(png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
+    const SdlSurface straight(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
     if (!straight)
         return {};
-    Image image{straight->w, straight->h};
+    DecodedPicture image{straight->w, straight->h};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
                          SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);

@@ -19,6 +19,6 @@ struct Releaser {
 template <class T, auto release>
 using Owned = std::unique_ptr<T, Releaser<release>>;
 
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 } // namespace vel

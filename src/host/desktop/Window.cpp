@@ -20,12 +20,12 @@ bool isSet(const char* variable)
     return value && *value;
 }
 
-Surface surfaceOf(const BitmapData& picture)
+SdlSurface surfaceOf(const BitmapData& picture)
 {
     Bytes pixels = picture.getPixels({0, 0, 1.0 * picture.width(), 1.0 * picture.height()});
-    const Surface borrowed(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width(), picture.height(), 32,
-                                                              picture.width() * 4, SDL_PIXELFORMAT_ARGB32));
-    Surface copy(borrowed ? SDL_ConvertSurfaceFormat(borrowed.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    const SdlSurface borrowed(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width(), picture.height(), 32,
+                                                                 picture.width() * 4, SDL_PIXELFORMAT_ARGB32));
+    SdlSurface copy(borrowed ? SDL_ConvertSurfaceFormat(borrowed.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
     if (!copy)
         fail("Cannot convert a picture");
     return copy;
@@ -96,7 +96,7 @@ Point Window::toRoot(int x, int y) const
     return {1.0 * x * pixels.w / width - area.x, 1.0 * y * pixels.h / height - area.y};
 }
 
-void Window::present(const Stage& stage)
+void Window::present(Stage& stage)
 {
     SDL_Surface& shown = surface();
     const bool whole = std::exchange(stale_, false);

@@ -22,7 +22,7 @@ public:
     /// Where a position in the window lies on the display root, or would.
     Point toRoot(int x, int y) const;
     /// Shows what has changed. The stage must have `rootSize`.
-    void present(const Stage& stage);
+    void present(Stage& stage);
     /// The next `present` paints everything.
     void invalidate() { stale_ = true; }
     void showHand(bool hand);
@@ -57,7 +57,7 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Compositor compositor_;
     /// Drawn into first where the window's pixels are of another format than the compositor's.
-    Surface intermediate_;
+    SdlSurface intermediate_;
     bool stale_ = true;
     Cursor hand_;
     std::map<std::string, Cursor> pointers_;

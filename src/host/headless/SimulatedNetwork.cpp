@@ -4,7 +4,7 @@
 
 namespace vel {
 
-void SimulatedNetwork::servePicture(const std::string& address, Image picture)
+void SimulatedNetwork::servePicture(const std::string& address, DecodedPicture picture)
 {
     const std::string body = "The picture at " + address;
     serve(address, body);
@@ -23,7 +23,7 @@ void SimulatedNetwork::fetch(const std::string& address, std::size_t maxBytes, O
 
 void SimulatedNetwork::decodePicture(Bytes file, int maxSide, OnDecoded done)
 {
-    std::optional<Image> picture;
+    std::optional<DecodedPicture> picture;
     const auto found = pictures_.find({file.begin(), file.end()});
     if (found != pictures_.end() && std::max(found->second.width, found->second.height) <= maxSide)
         picture = found->second;

@@ -11,7 +11,7 @@ namespace vel {
 class SimulatedNetwork : public Network, public NetworkInformation {
 public:
     void serve(const std::string& address, const std::string& body) { bodies_[address] = body; }
-    void servePicture(const std::string& address, Image picture);
+    void servePicture(const std::string& address, DecodedPicture picture);
     /// Disconnected, every fetch fails.
     void setConnected(bool connected) { connected_ = connected; }
     /// Every address fetched, in order.
@@ -24,7 +24,7 @@ public:
 private:
     std::map<std::string, std::string> bodies_;
     /// By the body that stands for each.
-    std::map<std::string, Image> pictures_;
+    std::map<std::string, DecodedPicture> pictures_;
     std::vector<std::string> requests_;
     bool connected_ = true;
 };

@@ -9,7 +9,7 @@
 namespace vel {
 
 /// A picture in memory, row by row: 0xAARRGGBB, premultiplied.
-struct Image {
+struct DecodedPicture {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
@@ -20,7 +20,7 @@ struct Image {
 class Network {
 public:
     using OnFetched = std::function<void(std::optional<Bytes>)>;
-    using OnDecoded = std::function<void(std::optional<Image>)>;
+    using OnDecoded = std::function<void(std::optional<DecodedPicture>)>;
 
     virtual ~Network() = default;
 

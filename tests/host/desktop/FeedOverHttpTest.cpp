@@ -36,7 +36,7 @@ protected:
 
     std::string picture(const std::string& kind, int width, std::uint32_t argb = 0xFFFF0000) const
     {
-        const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+        const SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, 16, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_FillRect(pixels.get(), nullptr, argb);
         const std::filesystem::path file = folder.path() / kind;
         EXPECT_EQ(
