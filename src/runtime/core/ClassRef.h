@@ -21,7 +21,7 @@ struct Asset {
 /// A cheap handle to a registered class, or none. Pictures and sounds are classes too.
 class ClassRef {
 public:
-    ClassRef() = default;
+    constexpr ClassRef() : info_(nullptr) {}
     explicit ClassRef(const ClassInfo* info) : info_(info) {}
     /// Throws when the library has no such asset.
     ClassRef(Asset asset) : ClassRef(named(asset.name)) {}
@@ -60,7 +60,7 @@ private:
     Ref<Object> instantiate(ClassRef graphicsClass) const;
     [[noreturn]] void refuse(ClassRef expected) const;
 
-    const ClassInfo* info_ = nullptr;
+    const ClassInfo* info_;
 };
 
 namespace detail {
