@@ -62,6 +62,7 @@ void DesktopAudio::send(Command command)
 
 void DesktopAudio::serve(const std::stop_token& stop)
 {
+    const SdlGuestThread guest;
     Mixer mixer;
     std::unique_lock lock(mutex_);
     while (arrived_.wait(lock, stop, [this] { return !commands_.empty(); }) && !stop.stop_requested()) {

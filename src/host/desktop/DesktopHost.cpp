@@ -247,7 +247,9 @@ void DesktopHost::showNextAlert()
     // What was clicked or typed beside the box is not meant for the game.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
-    focused_ = hadFocus;
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+    focused_ = focused_ || hadFocus;
     updateActivity();
     if (choice && choice->action)
         runtime_.turn(choice->action);

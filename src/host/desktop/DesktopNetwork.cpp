@@ -82,9 +82,11 @@ void DesktopNetwork::fetch(const std::string& address, std::size_t maxBytes, OnF
 
 void DesktopNetwork::decodePicture(Bytes file, int maxSide, OnDecoded done)
 {
-    jobs_.start<DecodedPicture>(
-        [file = std::move(file), maxSide](const std::stop_token&) { return decodeImage(file, maxSide); },
-        std::move(done));
+    const auto decode = [file = std::move(file), maxSide](const std::stop_token&) {
+        const SdlGuestThread guest;
+        return decodeImage(file, maxSide);
+    };
+    jobs_.start<DecodedPicture>(decode, std::move(done));
 }
 
 bool DesktopNetwork::isConnected() const

@@ -21,4 +21,12 @@ using Owned = std::unique_ptr<T, Releaser<release>>;
 
 using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+/// For the life of a thread that SDL did not start: frees what SDL keeps for it.
+struct SdlGuestThread {
+    SdlGuestThread() = default;
+    SdlGuestThread(const SdlGuestThread&) = delete;
+    SdlGuestThread& operator=(const SdlGuestThread&) = delete;
+    ~SdlGuestThread() { SDL_TLSCleanup(); }
+};
+
 } // namespace vel
