@@ -27,6 +27,8 @@ eventually() {
 # How many bytes of the screen differ from a copy of it.
 difference() { cmp -l "$1" Xvfb_screen0 | wc -l || true; }
 changed_from() { (($(difference "$1") > 200000)); }
+# More than the loading overlay, which is nearly all black.
+colourful() { (($(tr -d '\000\377' <Xvfb_screen0 | wc -c) > 800000)); }
 at_rest() { cp Xvfb_screen0 shown && sleep 1.5 && ! changed_from shown; }
 
 refuses() {
@@ -46,12 +48,11 @@ AClickChangesThePicture() {
     started+=($!)
     eventually "Xvfb did not start" test -s display
     export DISPLAY=":$(<display)"
-    cp Xvfb_screen0 empty
 
     "$program" 2>errors &
     local game=$!
     started+=("$game")
-    eventually "nothing was drawn" changed_from empty
+    eventually "the first screen was not drawn" colourful
     eventually "the first screen did not come to rest" at_rest
 
     # The first flag, on a stage 1280 wide.
