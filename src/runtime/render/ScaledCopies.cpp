@@ -53,13 +53,15 @@ void ScaledCopies::prepare(const std::vector<const Sprite*>& sprites, std::size_
 void ScaledCopies::makeRoom(std::size_t byteBudget)
 {
     std::size_t total = 0;
-    for (const auto& [key, copy] : copies_)
+    std::size_t inUse = 0;
+    for (const auto& [key, copy] : copies_) {
         total += copy.byteCount;
-    while (total > byteBudget) {
+        inUse += copy.lastUse == round_ ? copy.byteCount : 0;
+    }
+    // A scene that fills the budget by itself must still keep the other poses of its animations.
+    while (total > std::max(byteBudget, inUse + byteBudget / 4)) {
         const auto oldest =
             std::ranges::min_element(copies_, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest->second.lastUse == round_)
-            return;
         total -= oldest->second.byteCount;
         copies_.erase(oldest);
     }

@@ -5,11 +5,29 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace vel {
+namespace {
+
+/// Faulting a backdrop in by small pages takes as long as decoding it.
+void preferHugePages([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t size)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    if (std::align(kHugePage, kHugePage, memory, size))
+        madvise(memory, size / kHugePage * kHugePage, MADV_HUGEPAGE);
+#endif
+}
+
+} // namespace
 
 Surface::Surface(PixelRect box, bool opaque) : box_(box)
 {
     adopt(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, box.width, box.height));
+    preferHugePages(pixels_, byteCount());
 }
 
 Surface::Surface(const Canvas& canvas) : box_{0, 0, canvas.width, canvas.height}
