@@ -11,7 +11,7 @@ add_compile_options(-pthread -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-mi
 add_link_options(-pthread LINKER:--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 raises these falsely inside std::string and std::optional.
-    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overread -Wno-maybe-uninitialized)
+    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
 endif()
 
 option(QUELLBROOK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
