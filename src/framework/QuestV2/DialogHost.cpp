@@ -63,6 +63,16 @@ Dialog& DialogHost::openSingle(const std::string& key, Ref<Bitmap> portrait, Cal
     return open({.parts = {Dialog::createPart(key, portrait)}, .finish = std::move(finish)});
 }
 
+void DialogHost::restore(const Value& saved)
+{
+    // The player may not have spoken yet in this run, and no screen registers the player's lines ahead.
+    for (const Ref<Bitmap>& portrait : {playerPortrait(), Dialog::defaultDialogActor()}) {
+        if (portrait)
+            BitmapReference::create(*portrait);
+    }
+    open(Dialogue::fromSaved(saved)).loadSavedState(saved);
+}
+
 Ref<Bitmap> DialogHost::playerPortrait() const
 {
     for (const char* holder : {"Main", "Characters"}) {

@@ -18,6 +18,8 @@ public:
     Dialog& open(Dialogue dialogue);
     /// A line without a portrait is the player's.
     Dialog& openSingle(const std::string& key, Ref<Bitmap> portrait, Callback finish);
+    /// Opens a saved box, at the part that it showed.
+    void restore(const Value& saved);
     void close();
 
     /// While the screen is not shown.

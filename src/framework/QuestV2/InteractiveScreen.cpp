@@ -221,7 +221,8 @@ void InteractiveScreen::awaitReturnFromMap(FunctionReference finish)
 
 void InteractiveScreen::returnedFromMap(const ScreenEvent& event)
 {
-    if (event.data.invoking || !revealFinish_)
+    // Off display, this is still the load from which the reveal set out.
+    if (event.data.invoking || !revealFinish_ || !stage())
         return;
     enableEnterAnims();
     FunctionReference::reconstructFunctionReference (*std::exchange(revealFinish_, {}))();
@@ -263,7 +264,8 @@ void InteractiveScreen::addListeners()
     GameScreen::addListeners();
     for (const auto& [itemClass, item] : items_) {
         listenTo(*item);
-        item->enable();
+        if (getActor(itemClass) != item.get())
+            item->enable();
     }
     dialogue_->arm();
 }
@@ -339,7 +341,7 @@ void InteractiveScreen::restoreContent(const Value& state)
     }
 
     if (const Value box = state["_dialog"]; !box.isNull())
-        createDialog(Dialogue::fromSaved(box)).loadSavedState(box);
+        dialogue_->restore(box);
     if (const Value reveal = state["_reveal"]; !reveal.isNull())
         awaitReturnFromMap(FunctionReference::fromSaved(reveal["finishFunc"]));
 }

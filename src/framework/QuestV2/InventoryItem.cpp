@@ -78,6 +78,8 @@ Ref<InventoryItem> InventoryItem::recostructFromSave(ClassRef graphicsClass, con
         return navItem(graphicsClass, Utils::savedScreenOrPicture(state["navClass"]));
     if (kind != classOf<InvClickItem>())
         state["itemType"].refuse("a kind of inventory item");
+    if (state["func"].isNull())
+        state["func"].refuse("a function reference");
     const Function function =
         FunctionReference::reconstructFunctionReference(FunctionReference::fromSaved(state["func"]));
     return clickItem(graphicsClass, function, savedAmount(state));

@@ -5,10 +5,15 @@
 
 namespace vel {
 
-/// Holds a shared portrait, so that a box can move it without touching the picture's own offset.
+/// Shows the pixels of a shared portrait at its own offset, without taking the picture from any other box.
 class PicContainer : public GraphicsDesignExtension {
 public:
-    explicit PicContainer(const Ref<Bitmap>& picture) { addChild(picture); }
+    explicit PicContainer(const Ref<Bitmap>& picture)
+    {
+        const auto shown = make<Bitmap>(&picture->data());
+        shown->setMatrix(picture->matrix());
+        addChild(shown);
+    }
 };
 
 } // namespace vel

@@ -1,5 +1,6 @@
 #include "framework/QuestV2/PopupScreen.h"
 
+#include "framework/QuestV2/InteractiveScreen.h"
 #include "framework/display/Hover.h"
 #include "framework/utils/Utils.h"
 #include "runtime/core/ClassRegistration.h"
@@ -55,7 +56,9 @@ void PopupScreen::borrowCloseButton(DisplayObject& button)
     closeButton_ = &button;
     closeButtonHome_ = button.parent();
     addChild(closeButton_);
-    button.setVisible(true);
+    // The pop-up may be speaking already: from its first load, or from a save.
+    const auto* speaker = dynamic_cast<InteractiveScreen*>(shownScreen());
+    button.setVisible(!speaker || !speaker->dialog());
     if (auto* container = dynamic_cast<Container*>(&button)) {
         container->setButtonMode(true);
         container->setMouseChildren(false);

@@ -20,6 +20,8 @@ ClassRef pointerArt;
 
 Function replyFunction(InteractiveScreen& screen, const Reply& reply)
 {
+    // A game that is restored during the line needs its portrait and its finish before anything has run the action.
+    screen.registerDialogReference({.parts = {Dialog::createPart(reply.key, reply.portrait)}, .finish = reply.after});
     const Function before = reply.before.boundTo(screen);
     return Function([&screen, reply, before] {
                before();

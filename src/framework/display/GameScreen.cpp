@@ -238,7 +238,11 @@ void GameScreen::addListeners()
     }
     for (const auto& [actorClass, actor] : actors_) {
         addActorListeners(*actor);
-        actor->enable();
+        // One that is still in the middle of an animation keeps its lock, to give it back at the end.
+        if (actor->locksInput())
+            actor->disable();
+        else
+            actor->enable();
     }
 }
 

@@ -22,6 +22,7 @@ struct Binding {
 
 std::map<const EventDispatcher*, Binding> bindings;
 Ref<Hover> current;
+Weak<DisplayObject> shownFor;
 bool suspended = false;
 bool hasMainPointer = false;
 
@@ -40,6 +41,13 @@ void pointerLeft()
     }
 }
 
+/// An object that is freed under the pointer never hears it leave.
+void dropOrphan()
+{
+    if (current && shownFor.expired())
+        pointerLeft();
+}
+
 void pointerEntered(const PointerEvent& event)
 {
     const auto found = bindings.find(event.currentTarget);
@@ -49,6 +57,8 @@ void pointerEntered(const PointerEvent& event)
         pointerLeft();
     const ClassRef art = suspended ? found->second.force : found->second.hover;
     current = make<Hover>(art);
+    shownFor = found->second.object;
+    displayRoot().addEventListener(PointerEvent::OVER, &dropOrphan);
     if (art)
         showCurrent();
     event.currentTarget->addEventListener(PointerEvent::OUT, &pointerLeft, {.once = true});

@@ -37,6 +37,13 @@ void removeCurrent()
     }
 }
 
+/// An object that is freed under the pointer never hears it leave.
+void dropOrphan()
+{
+    if (current && !current->initiator())
+        removeCurrent();
+}
+
 void pointerMoved(const PointerEvent& event)
 {
     const auto found = bindings.find(event.currentTarget);
@@ -45,6 +52,7 @@ void pointerMoved(const PointerEvent& event)
     removeCurrent();
     current = make<Tooltip>(found->second.tip, *found->second.object.get());
     tipLayer->addChild(current);
+    displayRoot().addEventListener(PointerEvent::OVER, &dropOrphan);
 }
 
 } // namespace
