@@ -1,0 +1,91 @@
+#include "framework/SwitchPuzzleMinigame/SwitchPuzzleGame.h"
+
+#include "framework/QuestTest.h"
+#include "framework/QuestV2/events/HelperEvent.h"
+#include "runtime/display/Rectangle.h"
+
+namespace vel {
+namespace {
+
+struct Postcard : SwitchPuzzleGame {
+    explicit Postcard(int seconds)
+        : SwitchPuzzleGame(
+              art::Note,
+              {.puzzleGraphics = art::Note,
+               .sliceNum = 8,
+               .sliceSize = {100, 100},
+               .sliceRow = {4, 0},
+               .loc = {300, 400},
+               .timer = seconds == 0 ? nullptr
+                                     : make<EngineTimer>(art::Coins, EngineTimer::Options{.startSeconds = seconds})})
+    {
+        listen(ScreenEvent::CREATE, &Postcard::start);
+    }
+};
+const ClassRegistration<Postcard, SwitchPuzzleGame> registration("Test.popups::Postcard");
+
+class SwitchPuzzleGameTest : public QuestTest {
+protected:
+    void openPuzzle(int seconds = 0)
+    {
+        enter(defineRoom("Hall"));
+        const auto construct = [this](Postcard& card) { watch(card, "", HelperEvent::DONE, HelperEvent::LOSE); };
+        open(defineClass<Postcard>("Test.popups::Card", construct, seconds));
+    }
+    static Postcard& puzzle() { return static_cast<Postcard&>(*PopupScreen::popup()); }
+    void tapPlace(int index)
+    {
+        const auto [row, column] = std::div(index, 4);
+        tap(Point{350.0 + 100 * column, 450.0 + 100 * row});
+    }
+    void solve()
+    {
+        for (const auto& tile : puzzle().tiles()) {
+            tapPlace(tile->currentIndex());
+            tapPlace(tile->solvedIndex());
+        }
+        ASSERT_TRUE(puzzle().isSolved());
+    }
+};
+
+TEST_F(SwitchPuzzleGameTest, TwoTapsSwapAndDoneComesASecondAfterTheLastSwap)
+{
+    openPuzzle();
+    for (const std::size_t marks : {1, 0}) {
+        tapPlace(0);
+        EXPECT_EQ(allIn<Rectangle>(puzzle()).size(), marks);
+    }
+    solve();
+    advance(999ms);
+    closePopup();
+    EXPECT_EQ(takeLog(), "");
+    advance(1ms);
+    EXPECT_EQ(takeLog(), "helper_done");
+}
+
+TEST_F(SwitchPuzzleGameTest, ASaveInThatSecondStillGivesDoneExactlyOnce)
+{
+    openPuzzle();
+    solve();
+    advance(500ms);
+    restore(save());
+    advance(900ms);
+    EXPECT_EQ(takeLog(), "") << "the timer of the game that ended";
+    advance(5s);
+    EXPECT_EQ(takeLog(), "helper_done");
+    restore(save());
+    advance(5s);
+    EXPECT_EQ(takeLog(), "");
+}
+
+TEST_F(SwitchPuzzleGameTest, WhenTheCountdownEndsItIsLostAndTakesNoMoreTaps)
+{
+    openPuzzle(3);
+    advance(10s);
+    EXPECT_EQ(takeLog(), "helper_lose");
+    tapPlace(0);
+    EXPECT_THAT(allIn<Rectangle>(puzzle()), IsEmpty());
+}
+
+} // namespace
+} // namespace vel
