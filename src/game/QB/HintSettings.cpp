@@ -1,0 +1,69 @@
+#include "framework/QuestV2/HintSystem.h"
+#include "framework/display/Engine.h"
+#include "framework/ext/Settings.h"
+#include "framework/langV2/LangController.h"
+#include "game/QB/Cards.h"
+#include "game/QB/SaveFiles.h"
+#include "runtime/core/ClassRegistration.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+
+namespace qb {
+
+/// The HUD's first panel: a hint, and the ways to the other panels and to the menu.
+class HintSettings : public Settings {
+public:
+    HintSettings() : Settings(Asset{"PreSettings_GD"})
+    {
+        addButton("watchbtn", [this] { showHint(); });
+        addButton("morebtn", [this] { destroy(classOf<Moregamesscreen>()); });
+        addButton("settingsbtn", [this] { destroy(classOf<LangSettings>()); });
+        // Not one of the panel's buttons, since it works while a hint is shown too.
+        Cards::onTap(*this, "mainmenubtn", [] {
+            if (SaveFiles::saveGame())
+                Engine::instance().endGame();
+        });
+        LangController::bind(*this, [this] {
+            LangController::setText(*this, {"close", "moregames", "mainmenu", "settings"});
+            LangController::setText(inner("watchbtn"), {"watch"});
+        });
+    }
+
+private:
+    void showHint()
+    {
+        const std::optional<Hint> hint = HintSystem::getRandomHint();
+        if (!hint)
+            return;
+        disableButtons();
+        if (hint->locationClass)
+            showPicture(hint->locationClass, {242.5, 40});
+        showPicture(hint->hintClass, {242.5, 290.15});
+        inner("watchbtn").setVisible(false);
+        // Not yet, or the tap that asked for the hint would dismiss it.
+        after(0ms, *this, [this] {
+            displayRoot().addEventListener(PointerEvent::CLICK, *this, &HintSettings::dismissHint, {.once = true});
+        });
+    }
+
+    void showPicture(ClassRef pictureClass, Point position)
+    {
+        const auto& picture = pictures_.emplace_back(make<Bitmap>(BitmapData::of(pictureClass, 0xFFFFFF)));
+        picture->setPosition(position);
+        addChild(picture);
+    }
+
+    void dismissHint()
+    {
+        for (const auto& picture : std::exchange(pictures_, {}))
+            removeChild(*picture);
+        enableButtons();
+        inner("watchbtn").setVisible(true);
+    }
+
+    std::vector<Ref<Bitmap>> pictures_;
+};
+
+const ClassRegistration<HintSettings, Settings> registration("QB::HintSettings");
+
+} // namespace qb
