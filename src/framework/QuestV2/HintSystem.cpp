@@ -27,7 +27,8 @@ ClassRef picture(const std::string& name)
     const ClassRef found = ClassRef::find(name);
     if (!found)
         throw Error("Need to hardcode the classes linkage names into the code (like with the dubbing files), i.e "
-                    "'Facabinet_click; InvAir_Iceblockhit; Iceblockhit_click;'");
+                    "'Facabinet_click; InvAir_Iceblockhit; Iceblockhit_click;' Missing: " +
+                    name);
     return found;
 }
 

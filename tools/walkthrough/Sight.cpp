@@ -1,0 +1,114 @@
+#include "walkthrough/Sight.h"
+
+#include "framework/QuestV2/InteractiveCutScene.h"
+#include "framework/QuestV2/Inventory.h"
+#include "framework/QuestV2/PopupScreen.h"
+#include "framework/display/Engine.h"
+#include "framework/display/Hud.h"
+
+namespace walkthrough::sight {
+namespace {
+
+std::string nameOf(const Screen* shown)
+{
+    if (!shown)
+        return {};
+    // A bare picture has no class of its own.
+    return (shown->screenClass() == classOf<Screen>() ? shown->graphicsDesignClass() : shown->screenClass())
+        .shortName();
+}
+
+template <class T>
+T* entered(std::string_view name)
+{
+    for (const auto& [screenClass, cached] : Engine::instance().view().getAllScreens()) {
+        if (screenClass.shortName() == name)
+            return dynamic_cast<T*>(cached.get());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DisplayObject* named(std::string_view name, Container& within)
+{
+    const std::vector<DisplayObject*> shown = all<DisplayObject>(within);
+    const auto found = std::ranges::find(shown.rbegin(), shown.rend(), name, &DisplayObject::name);
+    return found == shown.rend() ? nullptr : *found;
+}
+
+ClassRef art(std::string_view thing) { return ClassRef::named(std::string(thing) + "_GD"); }
+
+std::string thingOf(ClassRef art) { return art.shortName().substr(0, art.shortName().rfind('_')); }
+
+std::string screen() { return nameOf(View::currentScreen()); }
+
+std::string popupName() { return nameOf(popup()); }
+
+InteractiveScreen* room() { return dynamic_cast<InteractiveScreen*>(View::currentScreen()); }
+
+Screen* popup() { return PopupScreen::popup(); }
+
+Dialog* dialogue()
+{
+    for (Screen* speaker : {popup(), View::currentScreen()}) {
+        if (const auto* scene = dynamic_cast<InteractiveCutScene*>(speaker))
+            return scene->dialog();
+        if (const auto* place = dynamic_cast<InteractiveScreen*>(speaker); place && place->dialog())
+            return place->dialog();
+    }
+    return nullptr;
+}
+
+Container* panel()
+{
+    const Hud* hud = Hud::reference();
+    return hud && hud->visible() && hud->numChildren() > 1 ? dynamic_cast<Container*>(hud->children().back().get())
+                                                           : nullptr;
+}
+
+bool isBusy()
+{
+    if (!View::currentScreen() || dynamic_cast<CutScene*>(View::currentScreen()))
+        return true;
+    if (!popup() && !View::currentScreen()->mouseChildren())
+        return true;
+    const Container& scene = Engine::instance().engineView();
+    return !scene.visible() || !scene.mouseChildren() || (Inventory::instance() && Inventory::instance()->isSliding());
+}
+
+bool isPartTwo() { return View::currentScreenClass().qualifiedName().starts_with("EXP"); }
+
+bool holds(std::string_view item) { return Inventory::hasItem(art(item)); }
+
+bool took(std::string_view item) { return Inventory::tookItem(art(item)); }
+
+bool usedUp(std::string_view item) { return Inventory::usedItem(art(item)); }
+
+bool isOnMap(std::string_view place)
+{
+    GameScreen* map = entered<GameScreen>(isPartTwo() ? "MapE" : "Map");
+    return map && std::ranges::any_of(map->children(), [place](const Ref<DisplayObject>& child) {
+               const auto* way = dynamic_cast<ScreenConnector*>(child.get());
+               return way && way->connecteeScreen().shortName() == place && way->alpha() > 0;
+           });
+}
+
+int stateOf(std::string_view roomName, std::string_view thing)
+{
+    const auto* place = entered<InteractiveScreen>(roomName);
+    if (!place)
+        return 0;
+    const Actor* shown = place->itemExists(art(thing)) ? place->getItem(art(thing)) : place->getActor(art(thing));
+    if (!shown)
+        return 0;
+    return shown->isClip() ? shown->currentFrame() : 1;
+}
+
+bool hasAppeared(std::string_view roomName, std::string_view thing)
+{
+    const auto* place = entered<InteractiveScreen>(roomName);
+    return place && place->itemCreated(art(thing));
+}
+
+} // namespace walkthrough::sight

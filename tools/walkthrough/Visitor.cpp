@@ -1,0 +1,321 @@
+#include "walkthrough/Visitor.h"
+
+#include "framework/QuestV2/Inventory.h"
+#include "framework/QuestV2/PopupScreen.h"
+#include "framework/display/CutScene.h"
+#include "framework/display/Hud.h"
+#include "game/QB/LangSwitchButton.h"
+#include "game/QB/MobileMain.h"
+#include "runtime/AssetLibrary.h"
+#include "walkthrough/Ways.h"
+
+namespace walkthrough {
+namespace {
+
+/// Longer than the longest cut-scene with all its lines.
+constexpr Milliseconds kPatience = 90s;
+
+} // namespace
+
+Visitor::Visitor(const Options& options)
+    : host_(options.host), chance_(options.host.seed), language_(options.language), part_(options.part)
+{
+    AssetLibrary::load(ASSETS_DIR);
+    host_.turn([this] { host_.stage().addChild(make<qb::MobileMain>()); });
+    // The spinner.
+    wait(600ms);
+}
+
+void Visitor::turned()
+{
+    const std::string shown = sight::screen();
+    if (!shown.empty() && shown != "Menu")
+        part_ = sight::isPartTwo() ? 2 : 1;
+    if (afterTurn)
+        afterTurn();
+}
+
+void Visitor::look() const
+{
+    if (onLook)
+        onLook();
+}
+
+void Visitor::wait(Milliseconds time)
+{
+    const Milliseconds end = host_.now() + time;
+    while (host_.runtime().nextDue() <= end) {
+        host_.step();
+        turned();
+    }
+    host_.advance(std::max(end - host_.now(), Milliseconds{}));
+}
+
+void Visitor::press(Point position)
+{
+    moveTo(position);
+    host_.runtime().pointerDown(position);
+    turned();
+}
+
+void Visitor::moveTo(Point position) { host_.runtime().pointerMove(position); }
+
+void Visitor::release(Point position)
+{
+    host_.runtime().pointerUp(position);
+    turned();
+}
+
+void Visitor::tap(Point position)
+{
+    press(position);
+    release(position);
+    wait(20ms);
+}
+
+Point Visitor::reach(DisplayObject& object)
+{
+    if (const std::optional<Point> position = host_.reach(object))
+        return *position;
+    const auto* drawn = dynamic_cast<GraphicsDesignExtension*>(&object);
+    throw Stuck("cannot reach " + (drawn ? drawn->graphicsDesignClass().text() : object.name()));
+}
+
+void Visitor::tapNamed(std::string_view name, Container& within)
+{
+    DisplayObject* control = sight::named(name, within);
+    if (!control)
+        throw Stuck("cannot see " + std::string(name));
+    tap(*control);
+}
+
+void Visitor::drag(Point from, Point to)
+{
+    constexpr int kMoves = 4;
+    press(from);
+    wait(200ms);
+    for (int move = 0; move <= kMoves; ++move)
+        moveTo({std::lerp(from.x, to.x, 1.0 * move / kMoves), std::lerp(from.y, to.y, 1.0 * move / kMoves)});
+    release(to);
+    wait(20ms);
+}
+
+bool Visitor::answerAlert()
+{
+    if (alertsAnswered_ == host_.alerts().size())
+        return false;
+    alertsAnswered_ = host_.alerts().size();
+    const std::string title = host_.alerts().back().title;
+    if (title != "Start a new game?")
+        throw Stuck("the game says: " + title);
+    // The save is of the other part.
+    host_.answerAlert("Cancel");
+    part_ = part_ == 1 ? 2 : 1;
+    return true;
+}
+
+void Visitor::chooseLanguage(const std::string& language)
+{
+    const auto wanted = std::ranges::find(qb::languages(), language,
+                                          [](const LangChoice::Plan& plan) { return plan.settings.lang.shortName(); });
+    if (wanted == qb::languages().end())
+        throw Stuck("there is no language " + language);
+    const std::vector<LangChoice*> flags = sight::all<LangChoice>(*sight::panel());
+    const auto flag = std::ranges::find(flags, wanted->graphicsClass, &LangChoice::graphicsDesignClass);
+    if (flag == flags.end())
+        throw Stuck("cannot see the flag of " + language);
+    tap(**flag);
+    look();
+    tapNamed("confirmbtn", *sight::panel());
+}
+
+void Visitor::leavePanel(Container& panel)
+{
+    if (!sight::all<LangChoice>(panel).empty()) {
+        chooseLanguage(language_);
+        return;
+    }
+    for (const char* name : {"cancelbtn", "continuebtn", "closebtn"}) {
+        DisplayObject* button = sight::named(name, panel);
+        if (const std::optional<Point> position = button ? host_.reach(*button) : std::nullopt) {
+            tap(*position);
+            return;
+        }
+    }
+    // A hint lies over the buttons, and goes at any tap.
+    tap(Point{1, 1});
+}
+
+bool Visitor::clearTheWay()
+{
+    if (answerAlert())
+        return true;
+    if (Container* panel = sight::panel()) {
+        look();
+        leavePanel(*panel);
+    } else if (sight::dialogue()) {
+        look();
+        tap({host_.stage().size().x / 2, host_.stage().size().y / 2});
+    } else if (sight::isBusy()) {
+        if (dynamic_cast<CutScene*>(View::currentScreen()))
+            look();
+        wait(Runtime::kFramePeriod);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Visitor::reachMenu()
+{
+    const Milliseconds start = host_.now();
+    while (clearTheWay()) {
+        if (host_.now() - start > kPatience)
+            throw Stuck("input stays off");
+    }
+    look();
+}
+
+void Visitor::pressPlay()
+{
+    const std::size_t alerts = host_.alerts().size();
+    tap(*sight::room()->getItem(sight::art("Playpart" + std::to_string(part_))));
+    if (onPlay && host_.alerts().size() == alerts)
+        std::exchange(onPlay, {})();
+}
+
+void Visitor::settle()
+{
+    reachMenu();
+    // Twice, when the first try was of the other part.
+    for (int tries = 0; sight::screen() == "Menu"; ++tries) {
+        if (tries == 2)
+            throw Stuck("the menu does not start a game");
+        pressPlay();
+        reachMenu();
+    }
+}
+
+void Visitor::openPanel()
+{
+    tapNamed("openbtn", *Hud::reference());
+    look();
+}
+
+void Visitor::closePopup()
+{
+    if (!sight::popup())
+        return;
+    tap(*sight::popup()->enclosing<PopupScreen>()->closebtn());
+    settle();
+}
+
+void Visitor::lookAway()
+{
+    host_.runtime().deactivate();
+    host_.runtime().activate();
+}
+
+void Visitor::tapThing(std::string_view thing)
+{
+    Item* item = sight::room()->getItem(sight::art(thing));
+    if (!item)
+        throw Stuck("cannot see " + std::string(thing));
+    if (InventoryItem* selected = Inventory::instance()->selected())
+        tapItem(sight::thingOf(selected->itemClass()));
+    tap(*item);
+    settle();
+}
+
+void Visitor::open(std::string_view thing, const std::string& popup)
+{
+    for (int taps = 0; sight::popupName() != popup; ++taps) {
+        if (taps == 3)
+            throw Stuck(std::string(thing) + " does not open " + popup);
+        closePopup();
+        tapThing(thing);
+    }
+}
+
+void Visitor::tapItem(std::string_view item)
+{
+    InventoryItem* held = Inventory::getItem(sight::art(item));
+    if (!held)
+        throw Stuck("has no " + std::string(item));
+    const Point display = host_.stage().size();
+    const auto middle = [held] { return held->localToGlobal(held->localBounds().centre()); };
+    for (int drags = 0; middle().y <= 0 || middle().y >= display.y; ++drags) {
+        if (drags == 20)
+            throw Stuck("cannot scroll to " + std::string(item));
+        drag({middle().x, display.y / 2}, {middle().x, display.y * (middle().y <= 0 ? 0.9 : 0.1)});
+    }
+    // The strip takes the taps for its items.
+    if (!host_.stage().targetAt(middle()).enclosing<Inventory>())
+        throw Stuck("something covers " + std::string(item));
+    tap(middle());
+    settle();
+}
+
+void Visitor::select(std::string_view item)
+{
+    const auto isSelected = [item] {
+        const InventoryItem* selected = Inventory::instance()->selected();
+        return selected && selected->itemClass() == sight::art(item);
+    };
+    // With another one selected, the first tap tries to combine the two.
+    for (int taps = 0; !isSelected(); ++taps) {
+        if (taps == 2)
+            throw Stuck("cannot select " + std::string(item));
+        tapItem(item);
+    }
+}
+
+void Visitor::use(std::string_view item, std::string_view thing)
+{
+    select(item);
+    Item* target = sight::room()->getItem(sight::art(thing));
+    if (!target)
+        throw Stuck("cannot see " + std::string(thing));
+    tap(*target);
+    settle();
+}
+
+void Visitor::combine(std::string_view item, std::string_view other)
+{
+    select(item);
+    tapItem(other);
+}
+
+void Visitor::takeWayTo(const std::string& neighbour)
+{
+    if (const std::string_view door = doorBetween(sight::screen(), neighbour); !door.empty()) {
+        tapThing(door);
+        return;
+    }
+    for (const Ref<DisplayObject>& child : View::currentScreen()->children()) {
+        auto* way = dynamic_cast<ScreenConnector*>(child.get());
+        if (!way || way->connecteeScreen().shortName() != neighbour)
+            continue;
+        // A room may put a thing of the same art in its place.
+        if (sight::room() && sight::room()->itemExists(way->graphicsDesignClass())) {
+            tapThing(sight::thingOf(way->graphicsDesignClass()));
+        } else {
+            tap(*way);
+            settle();
+        }
+        return;
+    }
+    throw Stuck("sees no way to " + neighbour);
+}
+
+void Visitor::goTo(const std::string& place)
+{
+    for (int moves = 0; sight::screen() != place; ++moves) {
+        if (moves == 20)
+            throw Stuck("does not get to " + place);
+        closePopup();
+        takeWayTo(nextTowards(sight::screen(), place));
+    }
+}
+
+} // namespace walkthrough

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "host/headless/HeadlessHost.h"
+#include "walkthrough/Sight.h"
+
+namespace walkthrough {
+
+using namespace vel;
+
+/// The game does not answer as a player would expect.
+class Stuck : public Error {
+public:
+    using Error::Error;
+};
+
+/// A person in front of the real game, who has a finger and nothing else.
+class Visitor {
+public:
+    struct Options {
+        HeadlessOptions host;
+        std::string language = "English";
+        /// The part that he picks on the menu when nothing is saved.
+        int part = 1;
+    };
+
+    /// Launches the game.
+    explicit Visitor(const Options& options);
+
+    HeadlessHost& host() { return host_; }
+    /// His own chance, apart from the game's: below `count`.
+    std::size_t pick(std::size_t count) { return chance_() % count; }
+
+    /// Runs after every turn of the event loop.
+    std::function<void()> afterTurn;
+    /// Runs whenever he has time to look at the display.
+    std::function<void()> onLook;
+    /// Runs once he has pressed Play.
+    std::function<void()> onPlay;
+
+    // Time and the finger.
+    void wait(Milliseconds time);
+    void press(Point position);
+    void moveTo(Point position);
+    void release(Point position);
+    void tap(Point position);
+    /// These throw when no pixel of it takes the tap.
+    void tap(DisplayObject& object) { tap(reach(object)); }
+    void tapNamed(std::string_view name, Container& within);
+    Point reach(DisplayObject& object);
+    /// Holds the finger still for a moment first, as the strip needs it.
+    void drag(Point from, Point to);
+
+    /// Listens to every line, waits for every animation, and gets through panels, menu and the end of part one, until
+    /// the scene is his again or the game is over.
+    void settle();
+    /// Only as far as the menu.
+    void reachMenu();
+    void pressPlay();
+    void openPanel();
+    void chooseLanguage(const std::string& language);
+    void closePopup();
+    /// Switches to another application and back, which saves the game.
+    void lookAway();
+
+    // Each of these ends settled.
+    void goTo(const std::string& place);
+    void tapThing(std::string_view thing);
+    /// Taps the thing, as often as it takes, until that pop-up is open.
+    void open(std::string_view thing, const std::string& popup);
+    void use(std::string_view item, std::string_view thing);
+    void combine(std::string_view item, std::string_view other);
+    void tapItem(std::string_view item);
+
+private:
+    void turned();
+    void look() const;
+    bool answerAlert();
+    void leavePanel(Container& panel);
+    /// Deals with one thing that keeps the scene from him; false when nothing does.
+    bool clearTheWay();
+    void takeWayTo(const std::string& neighbour);
+    void select(std::string_view item);
+
+    HeadlessHost host_;
+    std::mt19937 chance_;
+    std::string language_;
+    int part_;
+    std::size_t alertsAnswered_ = 0;
+};
+
+} // namespace walkthrough
