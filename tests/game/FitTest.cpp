@@ -1,0 +1,236 @@
+#include "framework/QuestV2/InteractiveCutScene.h"
+#include "framework/QuestV2/QuestEngine.h"
+#include "framework/display/Hud.h"
+#include "framework/langV2/LangController.h"
+#include "game/GameTest.h"
+#include "game/QB/Characters.h"
+#include "game/QB/LangSwitchButton.h"
+#include "runtime/display/Button.h"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// In design units, of which the display is 1280 wide.
+constexpr double kSmallestLetters = 20;
+
+bool encloses(Rect outer, Rect inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+Rect onStage(const DisplayObject& object) { return object.worldMatrix().apply(object.localBounds()); }
+
+/// Around the pixels of that colour, or without one around all that are drawn.
+Rect drawnArea(const BitmapData& data, std::optional<Colour> colour = {})
+{
+    const Bytes pixels = data.getPixels({0, 0, 1.0 * data.width(), 1.0 * data.height()});
+    Rect area;
+    auto pixel = pixels.begin();
+    for (double y = 0; y < data.height(); ++y) {
+        for (double x = 0; x < data.width(); ++x, pixel += 4) {
+            if (pixel[0] > 128 && (!colour || *colour == Colour(pixel[1] << 16 | pixel[2] << 8 | pixel[3])))
+                area = area.united({x, y, 1, 1});
+        }
+    }
+    return area;
+}
+
+class Fit : public GameTest, public testing::WithParamInterface<Point> {
+protected:
+    Fit() : GameTest({.device = DeviceProfile::desktop(GetParam())}) {}
+
+    /// All that keeps a field's text from being read.
+    std::vector<std::string> faultsOf(const TextField& field)
+    {
+        std::vector<std::string> faults;
+        const auto check = [&](bool holds, std::string fault) {
+            if (!holds)
+                faults.push_back(std::move(fault));
+        };
+        const Rect ink = field.worldMatrix().apply(field.inkBounds());
+        const double size = field.fittedSize() * field.worldMatrix().a * View::resizeViewRatio.x;
+        const auto* rich = dynamic_cast<const RichTextField*>(&field);
+        const Inventory& strip = *Inventory::instance();
+
+        check(field.missingGlyphs() == 0, "lacks a glyph");
+        check(size >= kSmallestLetters, "shrunk to " + std::to_string(static_cast<int>(size)));
+        check(rich && rich->direction() == LangController::direction(), "runs the wrong way");
+        check(encloses({0, 0, stage().size().x, stage().size().y}, ink), "off the display");
+        check(!strip.visible() || ink.right() <= onStage(strip).x, "under the strip");
+        return faults;
+    }
+
+    std::vector<std::string> faultsOf(const Dialog& box)
+    {
+        static const Rect face = drawnArea(Ref<Bitmap>(Characters::DIALOG_ACTOR_MAIN)->data());
+        const auto& field = box.inner<TextField>("txt");
+        const Rect ink = field.worldMatrix().apply(field.inkBounds());
+        const Rect portrait = visibleIn<Bitmap>(*box.children().back()).at(0)->worldMatrix().apply(face);
+
+        std::vector<std::string> faults = faultsOf(field);
+        if (!encloses(onStage(box.inner("bgcenter")), ink))
+            faults.emplace_back("outside the box");
+        if (!ink.intersected(portrait).empty())
+            faults.emplace_back("under the portrait");
+        if (!encloses({0, 0, stage().size().x, stage().size().y}, portrait))
+            faults.emplace_back("portrait off the display");
+        return faults;
+    }
+
+    void inEveryLanguage(const std::function<void()>& check)
+    {
+        for (const LangChoice::Plan& language : languages()) {
+            SCOPED_TRACE(language.settings.lang.shortName());
+            turn([&] { LangController::setLang(language.settings); });
+            check();
+        }
+    }
+
+    /// Shows the whole script in boxes that `open` makes.
+    void expectLinesFit(const std::function<void(const DialogPart&)>& open)
+    {
+        const std::vector<std::string> keys = dialogueKeys();
+        inEveryLanguage([&] {
+            for (const std::string& key : keys) {
+                turn([&] { open(Dialog::createPart(key, Characters::DIALOG_ACTOR_MAIN)); });
+                EXPECT_THAT(faultsOf(*Dialog::instance()), IsEmpty()) << key;
+            }
+        });
+    }
+
+    /// Of the fields in `card` that show a label.
+    void expectLabelsFit(DisplayObject& card)
+    {
+        inEveryLanguage([&] {
+            for (const TextField* field : visibleIn<TextField>(card)) {
+                const auto label =
+                    std::ranges::find(LangController::all(), field->getText(), &LangBase::Texts::value_type::second);
+                if (label == LangController::all().end())
+                    continue;
+                unseen_.erase(label->first);
+                EXPECT_THAT(faultsOf(*field), IsEmpty()) << label->first << ": " << label->second;
+            }
+        });
+    }
+
+    void expectUsable(DisplayObject& card)
+    {
+        SCOPED_TRACE(card.type().shortName());
+        expectLabelsFit(card);
+        for (Container* control : visibleIn<Container>(card)) {
+            const bool onlyAFace = dynamic_cast<Button*>(control) && control->name().empty();
+            if (control->buttonMode() && !onlyAFace) {
+                EXPECT_TRUE(reach(*control)) << control->name();
+            }
+        }
+    }
+
+    static DisplayObject& panel() { return *Hud::reference()->children().back(); }
+    static DisplayObject& window() { return *dynamic_cast<Container&>(panel()).children().back(); }
+
+    std::set<std::string> unseen_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Fit, testing::Values(Point{1280, 960}, Point{2520, 1080}),
+                         [](const auto& shape) { return shape.index == 0 ? "FourToThree" : "TwentyOneToNine"; });
+
+TEST_P(Fit, EveryLineInARoomAndInACutScene)
+{
+    startPartOne();
+    ASSERT_TRUE(Inventory::instance()->visible());
+    expectLinesFit([](const DialogPart& line) { room().createDialog({.parts = {line}}); });
+
+    visit(classOf<Csburger>());
+    auto& cutScene = dynamic_cast<InteractiveCutScene&>(*View::currentScreen());
+    expectLinesFit([&](const DialogPart& line) { cutScene.createDialog({line}); });
+}
+
+TEST_P(Fit, ATextThatIsTooLongIsFoundOut)
+{
+    startPartOne();
+    turn([] {
+        room().createDialog(
+            {.parts = {{.txt = std::string(80, 'W'), .portrait = Characters::DIALOG_ACTOR_MAIN, .rawTxt = true}}});
+    });
+    EXPECT_THAT(faultsOf(*Dialog::instance()), testing::IsSupersetOf({"off the display", "under the portrait"}));
+
+    press("openbtn");
+    auto& label = dynamic_cast<GraphicsDesignExtension&>(panel()).inner<TextField>("closetxt");
+    label.setText("Donaudampfschifffahrtsgesellschaft \U0010FFFD");
+    EXPECT_THAT(faultsOf(label), ElementsAre("lacks a glyph", testing::StartsWith("shrunk")));
+}
+
+TEST_P(Fit, EveryLabelInItsField)
+{
+    for (const auto& [key, text] : english().all())
+        unseen_.insert(key);
+    for (const std::string& key : dialogueKeys())
+        unseen_.erase(key);
+
+    launch();
+    expectUsable(panel());
+    press("English_GD");
+    expectUsable(window());
+    press("confirmbtn");
+    expectUsable(room());
+
+    press("Playpart1_GD");
+    visit(classOf<Office>());
+    press("openbtn");
+    expectUsable(panel());
+    press("settingsbtn");
+    expectUsable(panel());
+    press("quitbtn");
+    expectUsable(window());
+    press({"cancelbtn", "closebtn", "morebtn"});
+    expectUsable(panel());
+    press("closebtn");
+
+    for (const ClassRef popup :
+         {classOf<PustaffmachineB>(), classOf<Punurikabe>(), classOf<Puelevator>(), classOf<PuspacontrolB>()}) {
+        openPopup(popup);
+        expectLabelsFit(*PopupScreen::popup());
+        turn([] { dynamic_cast<QuestEngine&>(Engine::instance()).removePopup(); });
+    }
+
+    visit(classOf<FinalscreenE>());
+    expectUsable(room());
+    visit(classOf<Finalscreen>());
+    expectUsable(panel());
+    expectLabelsFit(room());
+    EXPECT_EQ(unseen_, kSpareLabels);
+}
+
+using Hebrew = GameTest;
+
+TEST_F(Hebrew, RunsFromTheRightWithItsCodesFromTheLeft)
+{
+    launch();
+    press({"Hebrew_GD", "confirmbtn", "Playpart1_GD"});
+    visit(classOf<Office>());
+    for (const auto& [key, code] : {std::pair{"zodida94", "6874815"}, {"zodida101", "6342"}}) {
+        turn([line = key] { room().createSingleDialog(line); });
+        auto& field = Dialog::instance()->inner<TextField>("txt");
+        const auto whereIs = [&](int character) {
+            field.setTextFormat({.colour = 0xFFFFFF});
+            field.setTextFormat({.colour = 0xFF0000}, character);
+            const Rect letter = drawnArea(*BitmapData::of(field), 0xFF0000);
+            EXPECT_GT(letter.width, 0);
+            return letter.x;
+        };
+        const std::string before = field.getText().substr(0, field.getText().find(code));
+        const auto first = static_cast<int>(std::ranges::count_if(before, [](char c) { return (c & 0xC0) != 0x80; }));
+        const int last = first + static_cast<int>(std::string_view(code).size()) - 1;
+
+        EXPECT_LT(whereIs(first), whereIs(last)) << key;
+        EXPECT_LT(whereIs(last), whereIs(0)) << key;
+        EXPECT_LT(whereIs(last + 1), whereIs(first)) << key << " must end at the left";
+    }
+}
+
+} // namespace
+} // namespace qb
