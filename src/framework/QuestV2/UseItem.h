@@ -20,6 +20,7 @@ struct Selection {
     ClassRef itemClass;
     bool anyItem = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the analyser takes the defaulted comparison for a literal 0.
     auto operator<=>(const Selection&) const = default;
     /// As saves and function keys have it.
     std::string text() const { return anyItem ? "function Function() {}" : itemClass.text(); }

@@ -103,7 +103,7 @@ void init(const EngineEvent& event)
     QuestEngine::setNotWork({Dialog::createPart("doesntwork_zodida", Characters::DIALOG_ACTOR_MAIN)});
 }
 
-void end_game()
+void onEndGame()
 {
     VelSoundController::stopAllSounds();
     VelSoundController::playSound(Asset{"Music_MP3"}, VelSoundController::MUSIC_LOOP);
@@ -165,7 +165,7 @@ MobileMain::MobileMain()
     VelSoundController::setMusicVolume(0.6);
     startServices();
     addEventListener(EngineEvent::INIT, &init);
-    addEventListener(EngineEvent::END_GAME, &end_game);
+    addEventListener(EngineEvent::END_GAME, &onEndGame);
     addEventListener(EngineEvent::START, &startGame);
 }
 
