@@ -98,8 +98,7 @@ Container& Ombrix::loadImage(Container* container, const std::string& key, Point
     return *loader;
 }
 
-Container& Ombrix::createLinkButton(Container& container, DisplayObject& image, const std::string& key, Point position,
-                                    std::function<void()> fallback)
+Container& Ombrix::createLinkButton(Container& container, DisplayObject& image, const std::string& key, Point position)
 {
     Ref<Container>& button = buttons[key + "," + image.name()];
     if (button)
@@ -108,13 +107,8 @@ Container& Ombrix::createLinkButton(Container& container, DisplayObject& image, 
     button->setPosition(position);
     button->addChild(&image);
     button->setButtonMode(true);
-    button->addEventListener(PointerEvent::CLICK, [key, fallback = std::move(fallback)] {
-        const std::string address = getValue(key).value_or("");
-        if (address.empty() && fallback)
-            fallback();
-        else
-            VersionController::sponsorLink(key, address);
-    });
+    button->addEventListener(PointerEvent::CLICK,
+                             [key] { VersionController::sponsorLink(key, getValue(key).value_or("")); });
     container.addChild(button);
     return *button;
 }

@@ -21,11 +21,11 @@ public:
     /// Only the first call for a key has any effect; later ones return the same loader, wherever it is.
     static Container& loadImage(Container* container, const std::string& key, Point position = {});
 
-    /// Wraps `image` in a button on top of `container`. A tap opens the document's address for the key; where there is
-    /// none it calls `fallback`, or without one opens the sponsor's link. Only the first call for a key and an image
-    /// name has any effect; later ones return the same button and leave their image alone.
+    /// Wraps `image` in a button on top of `container`. A tap opens the document's address for the key, read at the
+    /// tap; where there is none the sponsor's link opens. Only the first call for a key and an image name has any
+    /// effect; later ones return the same button and leave their image alone.
     static Container& createLinkButton(Container& container, DisplayObject& image, const std::string& key,
-                                       Point position = {}, std::function<void()> fallback = {});
+                                       Point position = {});
 };
 
 } // namespace vel

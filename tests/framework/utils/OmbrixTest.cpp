@@ -74,18 +74,6 @@ TEST_F(OmbrixTest, AButtonReadsTheDocumentWhenTappedAndElseOpensTheSponsor)
     EXPECT_THAT(openedAddresses(), ElementsAre(kSponsor, "market://details?id=a&b", kSponsor, kSponsor));
 }
 
-TEST_F(OmbrixTest, AFallbackStandsInOnlyWhileTheFeedHasNoAddress)
-{
-    init();
-    int fallbacks = 0;
-    Container& link = Ombrix::createLinkButton(stage(), offer("a"), "link", {}, [&] { ++fallbacks; });
-    tap(link);
-    advance(0ms);
-    tap(link);
-    EXPECT_EQ(fallbacks, 1);
-    EXPECT_THAT(openedAddresses(), ElementsAre("market://details?id=a&b"));
-}
-
 TEST_F(OmbrixTest, OnlyTheFirstImageOfANameIsWrappedForAKey)
 {
     const Container& first = Ombrix::createLinkButton(stage(), offer("a"), "link");
