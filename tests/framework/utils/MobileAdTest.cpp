@@ -137,7 +137,7 @@ TEST_F(MobileAdTest, ALateRewardIsAnnouncedButDoesNotServeTheNextRequest)
     EXPECT_THAT(answers, ElementsAre(Result(false)));
 }
 
-TEST_F(MobileAdTest, TheMusicIsOffWhileAnAdvertShows)
+TEST_F(MobileAdTest, TheMusicIsOffWhileAnAdvertShowsAndThePlayersSwitchStays)
 {
     init();
     extension.ready = true;
@@ -149,6 +149,12 @@ TEST_F(MobileAdTest, TheMusicIsOffWhileAnAdvertShows)
         report({ending});
         EXPECT_THAT(audio().playing(), ElementsAre("Theme_MP3"));
     }
+
+    VelSoundController::switchMusic();
+    VelSoundController::setMusicMutedByPlayer(true);
+    MobileAd::showAd("key");
+    report({InterstitialOpened, InterstitialClosed});
+    EXPECT_THAT(audio().playing(), IsEmpty());
 }
 
 } // namespace
