@@ -18,8 +18,15 @@ function(key_setting name default help)
     return(PROPAGATE settings)
 endfunction()
 
+# A host with one dot is compared with the domain that the game runs on, one with two dots with the whole host; any
+# other would never match.
 function(hosts_setting name)
     set(QUELLBROOK_${name} "${ARGN}" CACHE STRING "A portal's hosts, each with one or two dots")
+    foreach(host IN LISTS QUELLBROOK_${name})
+        if(NOT host MATCHES "^[^.]+\\.[^.]+(\\.[^.]+)?$")
+            message(FATAL_ERROR "QUELLBROOK_${name}: ${host} must hold one or two dots between its labels")
+        endif()
+    endforeach()
     list(JOIN QUELLBROOK_${name} "\", \"" hosts)
     set(settings "${settings}inline constexpr std::array ${name}{\"${hosts}\"};\n" PARENT_SCOPE)
 endfunction()
