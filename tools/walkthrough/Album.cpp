@@ -67,11 +67,9 @@ void Album::browse()
     }
     for (const Ref<InventoryItem>& item : std::vector(Inventory::instance()->items())) {
         if (tapped_.insert(item->itemClass()).second) {
-            const std::string name = sight::thingOf(item->itemClass());
-            visitor_.tapItem(name);
+            visitor_.tapItem(sight::thingOf(item->itemClass()));
             visitor_.closePopup();
-            if (Inventory::instance()->selected())
-                visitor_.tapItem(name);
+            visitor_.putAway();
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "runtime/display/Clip.h"
 #include "runtime/text/TextField.h"
 
+#include <algorithm>
+
 // The answers are written down here a second time, as a player finds them in the clues, so that a lock which no
 // longer takes its clue's answer fails the walkthrough.
 namespace walkthrough {
@@ -15,6 +17,7 @@ using Solution = std::function<void(Visitor&, Screen&)>;
 
 /// No wheel, knob or rack has more positions.
 constexpr int kMostPositions = 20;
+constexpr auto kStaffKeys = "12345678";
 
 /// Taps each control until it shows what it should. The puzzle closes on the tap that solves it.
 void setControls(Visitor& visitor, Screen& puzzle, const std::string& prefix, std::string_view answer,
@@ -55,19 +58,14 @@ Solution switches(const char* prefix, const char* frames)
 
 void type(Visitor& visitor, Screen& pad, std::string_view code, std::string_view keys, const std::string& prefix)
 {
-    if (pad.innerExist(prefix + "C"))
-        visitor.tap(pad.inner(prefix + "C"));
-    // Where the pad cannot be cleared, what has been typed before can spoil the first tries.
-    for (std::size_t tries = 0; tries < code.size(); ++tries) {
-        for (const char symbol : code) {
-            if (sight::popup() != &pad)
-                return;
-            visitor.tap(pad.inner(prefix + std::to_string(keys.find(symbol))));
-            visitor.settle();
-        }
-        if (sight::popup() == &pad && pad.innerExist("btndone"))
-            visitor.tap(pad.inner("btndone"));
+    for (const char symbol : code) {
+        if (sight::popup() != &pad)
+            return;
+        visitor.tap(pad.inner(prefix + std::to_string(keys.find(symbol))));
+        visitor.settle();
     }
+    if (sight::popup() == &pad && pad.innerExist("btndone"))
+        visitor.tap(pad.inner("btndone"));
 }
 
 Solution keypad(const char* code, const char* keys, const char* prefix = "btn")
@@ -75,7 +73,15 @@ Solution keypad(const char* code, const char* keys, const char* prefix = "btn")
     return [=](Visitor& visitor, Screen& pad) { type(visitor, pad, code, keys, prefix); };
 }
 
-void staffCode(Visitor& visitor, Screen& pad) { type(visitor, pad, Code::getCode(pad.type()), "12345678", "btn"); }
+void staffCode(Visitor& visitor, Screen& pad) { type(visitor, pad, Code::getCode(pad.type()), kStaffKeys, "btn"); }
+
+/// It judges every three digits, so a guess that has been begun is finished first.
+void staffRiddle(Visitor& visitor, Screen& pad)
+{
+    for (int digits = 0; digits < 3 && !pad.inner<TextField>("txt").getText().empty(); ++digits)
+        type(visitor, pad, "1", kStaffKeys, "btn");
+    type(visitor, pad, "558", kStaffKeys, "btn");
+}
 
 void jigsaw(Visitor& visitor, Screen& screen)
 {
@@ -128,7 +134,7 @@ const std::map<std::string, Solution>& solutions()
         {"Pucomiccash", keypad("MOON", "ACDYRPMXHNOFIPB")},
         {"Puclaw", keypad("223111", "0123", "claw")},
         {"PustaffmachineA", staffCode},
-        {"PustaffmachineB", keypad("558", "12345678")},
+        {"PustaffmachineB", staffRiddle},
         {"PuspacontrolA", keypad("735", kPin)},
         {"Pugreensafe", keypad("242", kPin)},
         {"Putv", switches("knob", "79")},

@@ -6,6 +6,8 @@
 #include "framework/display/Engine.h"
 #include "framework/display/Hud.h"
 
+#include <algorithm>
+
 namespace walkthrough::sight {
 namespace {
 
@@ -103,12 +105,6 @@ int stateOf(std::string_view roomName, std::string_view thing)
     if (!shown)
         return 0;
     return shown->isClip() ? shown->currentFrame() : 1;
-}
-
-bool hasAppeared(std::string_view roomName, std::string_view thing)
-{
-    const auto* place = entered<InteractiveScreen>(roomName);
-    return place && place->itemCreated(art(thing));
 }
 
 } // namespace walkthrough::sight

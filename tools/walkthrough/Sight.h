@@ -55,7 +55,5 @@ bool usedUp(std::string_view item);
 bool isOnMap(std::string_view place);
 /// The state that a thing of a room rests in; 0 when the room has not been entered, or has no such thing.
 int stateOf(std::string_view roomName, std::string_view thing);
-/// Whether a room that has been entered has had that thing, even if it is gone now.
-bool hasAppeared(std::string_view roomName, std::string_view thing);
 
 } // namespace walkthrough::sight

@@ -4,6 +4,8 @@
 #include "game/QB/MobileMain.h"
 #include "walkthrough/Puzzles.h"
 
+#include <algorithm>
+
 namespace walkthrough {
 namespace {
 
@@ -33,11 +35,6 @@ Evidence opened(const char* room, const char* thing, const char* item)
     return [=] { return sight::stateOf(room, thing) >= 2 || sight::took(item); };
 }
 
-Evidence appeared(const char* room, const char* thing)
-{
-    return [=] { return sight::hasAppeared(room, thing); };
-}
-
 struct Rule {
     Evidence done;
     /// The thing that opens its pop-up.
@@ -54,7 +51,7 @@ const std::map<std::string, Rule>& rules()
         {"Soyhit->click", {took("InvSoy")}},
         {"Knifehit->click", {took("InvKnife")}},
         {"Papercuphit->click", {took("InvPapercup")}},
-        {"Breakglass->click", {appeared("Kitchen", "Burgerhit")}},
+        {"Breakglass->click", {reached("Kitchen", "Breakglass", 3)}},
         {"Burgerhit->click", {took("InvBurger")}},
         {"Remotehit->click", {took("InvRemote")}},
         {"Puicecream->solve", {opened("Icecream2", "Icemachine", "InvIce"), "Icemachine"}},
@@ -70,7 +67,7 @@ const std::map<std::string, Rule>& rules()
         {"Puelectrocash->solve", {reached("Electroshop", "Electrocash"), "Electrocash"}},
         {"Electrocash->click", {took("InvOuija")}},
         {"Pumario->solve", {reached("Comicshop", "Mariobox"), "Mariobox"}},
-        {"Mariobox->click", {appeared("Comicshop", "Faxhit")}},
+        {"Mariobox->click", {reached("Comicshop", "Mariobox", 3)}},
         {"Faxhit->click", {took("InvFaxpage")}},
         {"Lsdeadguy->click", {took("InvDeadnote")}},
         {"Pucomiccash->solve", {opened("Comicshop", "Comicscash", "InvCskey"), "Comicscash"}},
@@ -110,7 +107,8 @@ const std::map<std::string, Rule>& rules()
         {"Pubsafe->solve", {reached("Irishpub", "Bsafe"), "Bsafe"}},
         {"Bsafe->click", {took("InvTp")}},
         {"Plankhit->click", {took("InvPlank")}},
-        {"Punurikabe->solve", {appeared("Candyshop", "Takegum"), "Nurikabehit"}},
+        {"Punurikabe->solve",
+         {[] { return sight::stateOf("Candyshop", "Takegum") > 0 || sight::took("InvGum"); }, "Nurikabehit"}},
         {"Takegum->click", {took("InvGum")}},
         {"Puelevator->solve", {reached("Evilentrance", "Elevator"), "Elevator"}},
         {"Pugreensafe->solve", {reached("Basement", "Bsafehit"), "Bsafehit"}},
@@ -141,6 +139,8 @@ void act(Visitor& visitor, const HintStep& step)
         visitor.closePopup();
     if (step.place())
         visitor.goTo(step.place().shortName());
+    else if (!sight::room())
+        visitor.goTo("Office"); // The map hides the strip.
     if (isDone(step))
         return;
     if (object == "solve") {

@@ -9,6 +9,8 @@
 #include "runtime/AssetLibrary.h"
 #include "walkthrough/Ways.h"
 
+#include <algorithm>
+
 namespace walkthrough {
 namespace {
 
@@ -218,13 +220,8 @@ void Visitor::lookAway()
 
 void Visitor::tapThing(std::string_view thing)
 {
-    Item* item = sight::room()->getItem(sight::art(thing));
-    if (!item)
-        throw Stuck("cannot see " + std::string(thing));
-    if (InventoryItem* selected = Inventory::instance()->selected())
-        tapItem(sight::thingOf(selected->itemClass()));
-    tap(*item);
-    settle();
+    putAway();
+    touch(thing);
 }
 
 void Visitor::open(std::string_view thing, const std::string& popup)
@@ -256,33 +253,32 @@ void Visitor::tapItem(std::string_view item)
     settle();
 }
 
-void Visitor::select(std::string_view item)
+void Visitor::putAway()
 {
-    const auto isSelected = [item] {
-        const InventoryItem* selected = Inventory::instance()->selected();
-        return selected && selected->itemClass() == sight::art(item);
-    };
-    // With another one selected, the first tap tries to combine the two.
-    for (int taps = 0; !isSelected(); ++taps) {
-        if (taps == 2)
-            throw Stuck("cannot select " + std::string(item));
-        tapItem(item);
-    }
+    if (const InventoryItem* selected = Inventory::instance()->selected())
+        tapItem(sight::thingOf(selected->itemClass()));
+}
+
+void Visitor::touch(std::string_view thing)
+{
+    Item* item = sight::room()->getItem(sight::art(thing));
+    if (!item)
+        throw Stuck("cannot see " + std::string(thing));
+    tap(*item);
+    settle();
 }
 
 void Visitor::use(std::string_view item, std::string_view thing)
 {
-    select(item);
-    Item* target = sight::room()->getItem(sight::art(thing));
-    if (!target)
-        throw Stuck("cannot see " + std::string(thing));
-    tap(*target);
-    settle();
+    putAway();
+    tapItem(item);
+    touch(thing);
 }
 
 void Visitor::combine(std::string_view item, std::string_view other)
 {
-    select(item);
+    putAway();
+    tapItem(item);
     tapItem(other);
 }
 

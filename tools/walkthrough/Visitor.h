@@ -70,6 +70,8 @@ public:
     void use(std::string_view item, std::string_view thing);
     void combine(std::string_view item, std::string_view other);
     void tapItem(std::string_view item);
+    /// Deselects the selected item, if there is one.
+    void putAway();
 
 private:
     void turned();
@@ -79,7 +81,8 @@ private:
     /// Deals with one thing that keeps the scene from him; false when nothing does.
     bool clearTheWay();
     void takeWayTo(const std::string& neighbour);
-    void select(std::string_view item);
+    /// With whatever item is selected.
+    void touch(std::string_view thing);
 
     HeadlessHost host_;
     std::mt19937 chance_;

@@ -5,6 +5,8 @@
 #include "game/QB/LangSwitchButton.h"
 #include "walkthrough/Puzzles.h"
 
+#include <algorithm>
+
 namespace walkthrough {
 namespace {
 
