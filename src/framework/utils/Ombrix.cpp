@@ -19,6 +19,8 @@ constexpr int kLongestSide = 2048;
 using Document = std::map<std::string, std::string>;
 
 std::optional<Document> document;
+/// Counts the starts; a document fetched for an earlier one is dropped, since its listeners are gone.
+int starts = 0;
 std::map<std::string, Ref<Container>> images;
 std::map<std::string, Ref<Container>> buttons;
 
@@ -61,8 +63,9 @@ void loadPicture(const std::string& address, const Ref<Container>& loader)
 void Ombrix::init(const std::string& androidAddress, const std::string& iosAddress, const std::string& amazonAddress,
                   std::vector<std::string> precacheKeys)
 {
-    const auto arrive = [events = Ref(&renewDispatcher()), keys = std::move(precacheKeys)](const auto& text) {
-        std::optional<Document> parsed = text ? parse(*text) : std::nullopt;
+    const auto arrive = [events = Ref(&renewDispatcher()), start = ++starts,
+                         keys = std::move(precacheKeys)](const auto& text) {
+        std::optional<Document> parsed = text && start == starts ? parse(*text) : std::nullopt;
         if (!parsed)
             return;
         document = std::move(parsed);

@@ -53,6 +53,20 @@ TEST_F(OmbrixTest, AListenerGetsItsPictureBeforeThePrecacheTakesIt)
     EXPECT_THAT(simulatedNetwork().requests(), ElementsAre(kFeed, kPicture));
 }
 
+TEST_F(OmbrixTest, ASecondStartLeavesTheEarlierListenersDeaf)
+{
+    int earlier = 0;
+    int later = 0;
+    Ombrix::addEventListener(Event::COMPLETE, [&] { ++earlier; });
+    init();
+    Ombrix::addEventListener(Event::COMPLETE, [&] { ++earlier; });
+    init();
+    Ombrix::addEventListener(Event::COMPLETE, [&] { ++later; });
+    advance(0ms);
+    EXPECT_EQ(earlier, 0);
+    EXPECT_EQ(later, 1);
+}
+
 TEST_F(OmbrixTest, IosFetchesItsOwnDocumentAndNeverRetries)
 {
     setDevice(DeviceProfile::ios());
