@@ -4,9 +4,13 @@ namespace qb {
 
 void succeed(InteractiveScreen& popup, Success success)
 {
+    const std::string step = popup.type().shortName() + "->solve";
+    if (success.reportFirst)
+        HintSystem::progress(step);
     popup.closePopup();
     Screen::invokeCurrentScreen(success.callback);
-    HintSystem::progress(popup.type().shortName() + "->solve");
+    if (!success.reportFirst)
+        HintSystem::progress(step);
     if (!success.sound.name.empty())
         playSound(success.sound);
 }

@@ -14,6 +14,8 @@ struct Success {
     /// The method that the room publishes for it.
     const char* callback = "solved";
     Asset sound;
+    /// The step is reported before the pop-up closes, for a callback that ends the part.
+    bool reportFirst = false;
 };
 
 /// Closes the pop-up, tells the room, and reports the step.

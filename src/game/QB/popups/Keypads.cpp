@@ -113,7 +113,7 @@ class Puphone2 : public CoderNew {
 public:
     Puphone2() : CoderNew(Asset{"Puphone2_GD"}, keypad({"911"}, kPhoneSound, Code::PIN))
     {
-        succeedWhenDone(*this, {"solvedB"});
+        succeedWhenDone(*this, {.callback = "solvedB", .reportFirst = true});
     }
 };
 const ClassRegistration<Puphone2, CoderNew> puphone2("QB.popups::Puphone2");

@@ -1,0 +1,168 @@
+#include "framework/QuestV2/Dialog.h"
+#include "framework/QuestV2/HintSystem.h"
+#include "framework/QuestV2/Inventory.h"
+#include "framework/QuestV2/PopupScreen.h"
+#include "framework/QuestV2/helpers/Code.h"
+#include "game/Art.h"
+#include "game/GameTest.h"
+#include "runtime/core/ClassRegistration.h"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+
+/// A room that only takes calls from its pop-ups, so that any lock can be opened in it.
+class LockBench : public InteractiveScreen {
+public:
+    LockBench() : InteractiveScreen(Asset{"Office_GD"}) {}
+
+    struct Call {
+        std::string method;
+        bool stepAlreadyReported;
+    };
+    static inline std::vector<Call> calls;
+    static inline std::string awaitedStep;
+
+    void solved() { called("solved"); }
+    void solvedA() { called("solvedA"); }
+    void solvedB() { called("solvedB"); }
+
+private:
+    static void called(std::string method)
+    {
+        const Value done = HintSystem::getSavedState();
+        const bool reported =
+            std::ranges::any_of(done.asList(), [](const Value& step) { return step.asText() == awaitedStep; });
+        calls.push_back({std::move(method), reported});
+    }
+};
+
+const ClassRegistration<LockBench, InteractiveScreen>
+    registration("QB.screens::LockBench",
+                 {{"solved", &LockBench::solved}, {"solvedA", &LockBench::solvedA}, {"solvedB", &LockBench::solvedB}});
+
+/// A lock, with the keys or wheels that its art draws, in the order that they type or show their symbols.
+struct Lock {
+    /// Its qualified class name.
+    const char* popup;
+    const char* prefix;
+    const char* symbols;
+    const char* code;
+    const char* callback;
+    bool hasDoneControl = false;
+    /// Puphone2 tells the hints before the room hears of the call.
+    bool reportsFirst = false;
+};
+
+class Locks : public GameTest, public testing::WithParamInterface<Lock> {
+protected:
+    /// Presses what types the code: a key per symbol, or each wheel on from the first symbol.
+    void enter(const Lock& lock, const std::string& code)
+    {
+        const std::string_view symbols = lock.symbols;
+        const bool wheels = std::string_view(lock.prefix) == "num";
+        for (std::size_t place = 0; place < code.size(); ++place) {
+            const std::size_t symbol = symbols.find(code[place]);
+            ASSERT_NE(symbol, std::string_view::npos) << "No key types " << code[place];
+            if (!wheels)
+                press(lock.prefix + std::to_string(symbol));
+            for (std::size_t turn = 0; wheels && turn < symbol; ++turn)
+                press(lock.prefix + std::to_string(place));
+        }
+        if (lock.hasDoneControl)
+            press("btndone");
+    }
+};
+
+TEST_P(Locks, TheListedKeysOpenTheLockOnceWithItsStepAndCallback)
+{
+    const Lock& lock = GetParam();
+    const ClassRef popup = ClassRef::named(lock.popup);
+    startPartOne();
+    visit(classOf<LockBench>());
+    LockBench::awaitedStep = popup.shortName() + "->solve";
+    openPopup(popup);
+    listenUntil([] { return !Dialog::instance(); });
+
+    const std::string code = lock.code[0] != '\0' ? lock.code : Code::getCode(popup);
+    enter(lock, code);
+    listenUntil([] { return PopupScreen::popup() == nullptr; });
+    ASSERT_EQ(LockBench::calls.size(), 1U);
+    EXPECT_EQ(LockBench::calls[0].method, lock.callback);
+    EXPECT_EQ(LockBench::calls[0].stepAlreadyReported, lock.reportsFirst);
+
+    openPopup(popup);
+    enter(lock, code);
+    listenUntil([] { return !Dialog::instance(); });
+    EXPECT_EQ(LockBench::calls.size(), 1U) << "A lock that is open reacts to no code";
+}
+
+constexpr auto kDigits = "0123456789";
+constexpr auto kPin = "123456789*0#";
+constexpr auto kPinBase = "1234567890";
+
+INSTANTIATE_TEST_SUITE_P(Game, Locks,
+                         testing::Values(Lock{"QB.popups::Puofficedrawer", "num", kDigits, "0496", "solved"},
+                                         Lock{"QB.popups::Pusuitcase", "num", kDigits, "5749", "solved", true},
+                                         Lock{"QB.popups::Puicecream", "num", kDigits, "24", "solved", true},
+                                         Lock{"QB.popups::Pustairs", "num", "1234", "3142241323", "solved"},
+                                         Lock{"QB.popups::Pumario", "num", kDigits, "9742", "solvedA"},
+                                         Lock{"EXP.popups::Pubsafe", "num", kDigits, "979", "solved"},
+                                         Lock{"QB.popups::Puphone", "btn", kPin, "6874815", "solvedB"},
+                                         Lock{"QB.popups::Puphone2", "btn", kPin, "911", "solvedB", false, true},
+                                         Lock{"QB.popups::Pucomiccash", "btn", "ACDYRPMXHNOFIPB", "MOON", "solvedB"},
+                                         Lock{"QB.popups::Puelectrocash", "btn", "0123456789./", "6342", "solvedA"},
+                                         Lock{"QB.popups::PustaffmachineA", "btn", "12345678", "", "solvedA"},
+                                         Lock{"QB.popups::PustaffmachineB", "btn", "12345678", "558", "solvedB"},
+                                         Lock{"EXP.popups::Pugreensafe", "btn", kPinBase, "242", "solved"},
+                                         Lock{"QB.popups::Puclaw", "claw", "0123", "223111", "solved"},
+                                         Lock{"EXP.popups::PuspacontrolA", "btn", kPinBase, "735", "solvedA"}),
+                         [](const testing::TestParamInfo<Lock>& info) {
+                             return ClassRef::named(info.param.popup).shortName();
+                         });
+
+using LockReplies = GameTest;
+
+TEST_F(LockReplies, ThePayPhoneAnswersThePoliceAndGivesTheTillsCodeDuringTheCall)
+{
+    startPartOne();
+    visit(classOf<LockBench>());
+    openPopup(classOf<Puphone>());
+    press({"btn8", "btn0", "btn0"});
+    EXPECT_THAT(listenUntil([] { return !Dialog::instance(); }), ElementsAre("zodida59"));
+    EXPECT_TRUE(PopupScreen::popup());
+
+    // Straight on, without clearing: the end of what is typed is the number.
+    press({"btn5", "btn7", "btn6", "btn3", "btn7", "btn0", "btn4"});
+    std::vector<std::string> heard;
+    bool noteHeldAtTheLastLine = false;
+    EXPECT_NO_THROW(heard = listenUntil([&] {
+                        if (Dialog::instance() && Dialog::instance()->shownPart()->txt == "zodida62")
+                            noteHeldAtTheLastLine = Inventory::hasItem(art::Inv5456);
+                        return PopupScreen::popup() == nullptr;
+                    }));
+    EXPECT_THAT(heard, ElementsAre("rep1", "zodida60", "rep2", "zodida61", "rep3", "zodida62"));
+    EXPECT_TRUE(noteHeldAtTheLastLine);
+    EXPECT_THAT(LockBench::calls, testing::SizeIs(1));
+}
+
+TEST_F(LockReplies, TheStaffMachineClearsEveryWrongGuessOfThreeDigits)
+{
+    startPartOne();
+    visit(classOf<LockBench>());
+    openPopup(classOf<PustaffmachineB>());
+    // Without the clearing, the second guess would make six digits and go unanswered.
+    for (const auto& guess : {std::vector<std::string_view>{"btn0", "btn1", "btn1"}, {"btn0", "btn1", "btn2"}}) {
+        for (const std::string_view key : guess)
+            press(key);
+        EXPECT_THAT(listenUntil([] { return !Dialog::instance(); }), ElementsAre("zodida34"));
+    }
+    EXPECT_TRUE(LockBench::calls.empty());
+    press({"btn4", "btn4", "btn7"});
+    listenUntil([] { return PopupScreen::popup() == nullptr; });
+    EXPECT_THAT(LockBench::calls, testing::SizeIs(1));
+}
+
+} // namespace
+} // namespace qb
