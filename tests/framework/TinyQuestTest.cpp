@@ -15,6 +15,10 @@ namespace vel {
 namespace {
 
 enum HeroFrame { Standing = 1, Walking };
+/// Both rooms are drawn on one sheet.
+enum RoomFrame { HallArt = 1, YardArt };
+/// Where the film stops for its line.
+constexpr int kLastWords = 5;
 
 constexpr std::array kTexts{
     LangBase::Entry{"lost", "My key fell down the well."},
@@ -42,7 +46,7 @@ class Yard;
 
 /// With no screen to follow it, the game ends and starts again.
 struct Ending : InteractiveCutScene {
-    Ending() : InteractiveCutScene(art::Film, {}, {{.frame = 5, .parts = {{"end"}}}}) {}
+    Ending() : InteractiveCutScene(art::Film, {}, {{.frame = kLastWords, .parts = {{"end"}}}}) {}
 };
 
 class ChestLock : public Padlock {
@@ -63,7 +67,7 @@ private:
 class Hall : public InteractiveScreen {
 public:
     // What is attached only later in play is registered here, for a restored game to find.
-    Hall() : InteractiveScreen(art::Room)
+    Hall() : InteractiveScreen(art::Room, HallArt)
     {
         plea_ = registerDialogReference(
             {.parts = {{"lost", keeperFace()}, {"lend", keeperFace()}}, .finish = &Hall::lendRope});
@@ -103,7 +107,7 @@ private:
 
 class Yard : public InteractiveScreen {
 public:
-    Yard() : InteractiveScreen(art::Room, 2)
+    Yard() : InteractiveScreen(art::Room, YardArt)
     {
         addEnterAnim(walk());
         listen(ScreenEvent::CREATE, &Yard::build);
