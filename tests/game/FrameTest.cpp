@@ -3,6 +3,7 @@
 #include "framework/display/Hud.h"
 #include "framework/langV2/LangController.h"
 #include "framework/utils/SaveSystem.h"
+#include "game/Art.h"
 #include "game/GameTest.h"
 #include "game/QB/Characters.h"
 #include "game/QB/ENUM.h"
@@ -241,6 +242,27 @@ TEST_F(GameFrame, FilesThatCannotBeWrittenNeitherEndNorStopTheGame)
     storage().mend();
     press("mainmenubtn");
     EXPECT_EQ(screenName(), "Menu");
+}
+
+TEST_F(GameFrame, TheFortuneMachineHoldsThePlayerWhileItTurnsAndStillWorksAfterASave)
+{
+    startPartOne();
+    visit(classOf<Arcade1>());
+    turn([] { room().injectItem(InventoryItem::useItem(art::InvGtoken)); });
+    advance(1s);
+    // The strip, not the item, takes the tap.
+    InventoryItem& token = *Inventory::getItem(art::InvGtoken);
+    tap(token.localToGlobal(token.localBounds().centre()));
+    press("Zoktarmachine_GD");
+    ASSERT_FALSE(Inventory::hasItem(art::InvGtoken));
+    EXPECT_FALSE(canPress("Tomcd1_GD")) << "He can walk away while it turns";
+    goToMenu();
+
+    press("Playpart1_GD");
+    ASSERT_EQ(screenName(), "Arcade1");
+    advance(2s);
+    press("Zoktarmachine_GD");
+    listenUntil([] { return Inventory::hasItem(art::InvZoltarnote); });
 }
 
 /// Its files outlast a process.
