@@ -72,7 +72,8 @@ void onPause()
 {
     MobileAd::pauseIron();
     VelSoundController::musicOff();
-    Dialog::stopDub();
+    if (!LangController::isMute())
+        Dialog::stopDub();
 }
 
 void onResume()
