@@ -20,6 +20,7 @@ public:
     /// He only looks: the coffee is for the chef.
     void useCoffeecup()
     {
+        talk_.dontTalk();
         getUseItem(kOwner).addAction("nothinghim_zodida").removeAction(art::InvCoffeecup);
         HintSystem::progress("InvCoffeecup->Chinaguy");
         createDialog(proof_);

@@ -21,6 +21,7 @@ public:
     void useBurger()
     {
         consume(art::InvBurger);
+        talk_.dontTalk();
         getUseItem(kGuest).addAction("single3").addAction(with(art::InvChocolate, "useChocolate"));
         HintSystem::progress("InvBurger->Fatguy");
         createDialog(serving_);
