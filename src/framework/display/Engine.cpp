@@ -56,6 +56,8 @@ void Engine::endGame()
         view_ = nullptr;
     }
     dispatchEvent(EngineEvent::DESTROY);
+    // What the game has freed may go back to the system before the next game fills the heap again.
+    host().freeMemory();
     if (onEnd_) {
         onEnd_();
         Hover::fixMainCursor();

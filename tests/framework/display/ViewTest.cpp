@@ -76,6 +76,7 @@ TEST_F(ViewTest, InputIsOneSwitchAndANewGameHasItOn)
     room().disableEngine();
     turn([] { room().switchToOther({}); });
     EXPECT_EQ(takeLog(), "view destroy; room destroy; engine destroy; engine engine_init");
+    EXPECT_EQ(memoryRequests(), 1);
     EXPECT_TRUE(inputIsOn());
     expectErrors({
         {[&] { engine->getScreen({}); }, "The Screen to load cannot be null"},
