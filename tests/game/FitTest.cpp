@@ -212,7 +212,9 @@ TEST_F(Hebrew, RunsFromTheRightWithItsCodesFromTheLeft)
     launch();
     press({"Hebrew_GD", "confirmbtn", "Playpart1_GD"});
     visit(classOf<Office>());
-    for (const auto& [key, code] : {std::pair{"zodida94", "6874815"}, {"zodida101", "6342"}}) {
+    // The suitcase's code is the whole line, and still ends at the left.
+    for (const auto& [key, code] :
+         {std::pair{"zodida65", "5749"}, {"zodida94", "6874815"}, {"zodida101", "6342"}, {"rep3", "6342"}}) {
         turn([line = key] { room().createSingleDialog(line); });
         auto& field = Dialog::instance()->inner<TextField>("txt");
         const auto whereIs = [&](int character) {
@@ -227,7 +229,9 @@ TEST_F(Hebrew, RunsFromTheRightWithItsCodesFromTheLeft)
         const int last = first + static_cast<int>(std::string_view(code).size()) - 1;
 
         EXPECT_LT(whereIs(first), whereIs(last)) << key;
-        EXPECT_LT(whereIs(last), whereIs(0)) << key;
+        if (first > 0) {
+            EXPECT_LT(whereIs(last), whereIs(0)) << key;
+        }
         EXPECT_LT(whereIs(last + 1), whereIs(first)) << key << " must end at the left";
     }
 }

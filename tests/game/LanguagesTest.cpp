@@ -9,29 +9,33 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
-/// What a table may hold besides printable ASCII.
+/// What a table may hold: printable ASCII but what its conventions leave out, and the characters listed.
 struct Repertoire {
     /// Each stands for its capital too.
     std::u32string_view characters;
     char32_t first = 0;
     char32_t last = 0;
+    std::u32string_view unusedAscii;
 
     bool holds(char32_t character) const
     {
         const auto listed = [this](char32_t wanted) { return characters.find(wanted) != std::u32string_view::npos; };
         const auto small = static_cast<char32_t>(g_unichar_tolower(character));
-        return (character >= U' ' && character <= U'~') || listed(character) || listed(small) ||
-               (small >= first && small <= last);
+        if (character >= U' ' && character <= U'~')
+            return unusedAscii.find(character) == std::u32string_view::npos;
+        return listed(character) || listed(small) || (small >= first && small <= last);
     }
 };
 
 const std::map<std::string, Repertoire> kRepertoires{
     {"English", {U"°"}},
-    {"Chinese", {U"。，！？：；（）—‘’", U'\u4E00', U'\u9FFF'}},
+    // Full-width marks only, and quotes in single marks.
+    {"Chinese", {U"。，！？：；（）—‘’", U'\u4E00', U'\u9FFF', U"!\"'(),:;?[]"}},
     {"Spanish", {U"áéíñóúü¡¿º"}},
-    {"Portuguese", {U"àáâãçéêíóôõú«»º"}},
+    {"Portuguese", {U"àáâãçéêíóôõú«»º", 0, 0, U"\""}},
     {"Russian", {U"ё°", U'а', U'я'}},
     {"French", {U"àâçèéêëîïôùûº"}},
     {"German", {U"äöüß°"}},
@@ -39,12 +43,14 @@ const std::map<std::string, Repertoire> kRepertoires{
     {"Turkish", {U"âçğıİîöşûü°"}},
     {"Ukrainian", {U"ьюяєіїґ°", U'а', U'щ'}},
     {"Dutch", {U"èéëïóö°"}},
-    {"Romanian", {U"ăâîșț”"}},
-    {"Greek", {U"άέήίΐϊϋόύώ°", U'α', U'ω'}},
+    {"Romanian", {U"ăâîșț”", 0, 0, U"\""}},
+    // The question mark is the semicolon.
+    {"Greek", {U"άέήίΐϊϋόύώ°", U'α', U'ω', U"?\""}},
     {"Czech", {U"áčďéěíňóřšťúůýž°"}},
-    {"Serbian", {}},
+    {"Serbian", {U"", 0, 0, U"qwxyQWXY"}},
     {"Swedish", {U"åäöé°"}},
-    {"Hebrew", {U"°", U'\u05D0', U'\u05EA'}},
+    // Every name in Hebrew letters, and nothing quoted.
+    {"Hebrew", {U"", U'\u05D0', U'\u05EA', U"\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"}},
 };
 
 std::vector<std::string_view> keysOf(const LangBase& table)
@@ -81,6 +87,8 @@ TEST_F(Languages, EveryTableIsAWholeTranslationInItsOwnAlphabet)
     ASSERT_EQ(english().all().size(), 316U);
     for (const LangChoice::Plan& language : languages()) {
         const std::string name = language.settings.lang.shortName();
+        // "lang.dat" finds the table again by this name.
+        EXPECT_EQ(language.settings.lang.qualifiedName(), "QB.langs::" + name);
         const auto table = language.settings.lang.create<LangBase>();
         ASSERT_EQ(keysOf(*table), keysOf(english())) << name;
 
@@ -92,6 +100,12 @@ TEST_F(Languages, EveryTableIsAWholeTranslationInItsOwnAlphabet)
             EXPECT_EQ(strangersIn(text, kRepertoires.at(name)), "");
             EXPECT_EQ(std::ranges::count(text, '\n'), std::ranges::count(source, '\n'));
             EXPECT_THAT(" " + text + " ", Not(HasSubstr("  ")));
+            // The dialogue box breaks lines at spaces only, so none may part a mark from its word, and Chinese needs
+            // one after each clause.
+            EXPECT_THAT(matchesOf(R"( [,.:;!?])", text), IsEmpty());
+            if (name == "Chinese") {
+                EXPECT_THAT(matchesOf("(。|，|！|？)(’|）|。|，|！|？)*(?! |\n|’|）|。|，|！|？|$)", text), IsEmpty());
+            }
             for (const auto& number : matchesOf(R"(\d{4,}|100)", source))
                 EXPECT_THAT(matchesOf(R"(\d+)", text), Contains(number));
             // A name, a cry or a borrowed word may stay as it is; a phrase may not.
