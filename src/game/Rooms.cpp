@@ -141,6 +141,13 @@ void takeFrom(Room& room, ClassRef container, Asset item, const char* step, Fram
     HintSystem::progress(step);
 }
 
+void takeAway(Room& room, ClassRef thing, Asset item, const char* step)
+{
+    room.getUseItem(thing).removeSelf();
+    give(room, item);
+    HintSystem::progress(step);
+}
+
 void give(Room& room, Asset item)
 {
     if (!Inventory::hasItem(item))

@@ -157,6 +157,8 @@ void openContainer(Room& room, ClassRef container, const char* take, std::initia
 void openSlowly(Room& room, ClassRef container, const char* take);
 /// Takes an item out of a container, which stays as a picture on that frame.
 void takeFrom(Room& room, ClassRef container, Asset item, const char* step, Frame emptied = Emptied);
+/// Takes an item with the thing that holds it, which goes.
+void takeAway(Room& room, ClassRef thing, Asset item, const char* step);
 
 // --- The inventory and the rest
 

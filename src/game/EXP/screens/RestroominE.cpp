@@ -12,12 +12,7 @@ public:
         listen(ScreenEvent::CREATE, &RestroominE::build);
     }
 
-    void takePlank()
-    {
-        getUseItem(kPlank).removeSelf();
-        give(*this, art::InvPlank);
-        HintSystem::progress("Plankhit->click");
-    }
+    void takePlank() { takeAway(*this, kPlank, art::InvPlank, "Plankhit->click"); }
 
 private:
     static constexpr Asset kStall{"Stalldoor_GD"};

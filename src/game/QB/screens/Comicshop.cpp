@@ -34,12 +34,7 @@ public:
 
     void solvedB() { openContainer(*this, kTill, "takeCskey", {art::InvDeadnote, art::InvFaxpage}); }
 
-    void takeCskey()
-    {
-        getUseItem(kTill).removeSelf();
-        give(*this, art::InvCskey);
-        HintSystem::progress("Comicscash->click");
-    }
+    void takeCskey() { takeAway(*this, kTill, art::InvCskey, "Comicscash->click"); }
 
     void enter() { player_.walkTo<Comicstorage>(); }
 

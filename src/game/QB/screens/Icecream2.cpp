@@ -16,9 +16,7 @@ public:
 
     void takeIce()
     {
-        getUseItem(kMachine).removeSelf();
-        give(*this, art::InvIce);
-        HintSystem::progress("Icemachine->click");
+        takeAway(*this, kMachine, art::InvIce, "Icemachine->click");
         createSingleDialog("zodida35");
     }
 

@@ -17,9 +17,7 @@ public:
 
     void takeTicket()
     {
-        getUseItem(kPrinter).removeSelf();
-        give(*this, art::InvTicket);
-        HintSystem::progress("Printer->click");
+        takeAway(*this, kPrinter, art::InvTicket, "Printer->click");
         createDialog(ticket_);
     }
 
