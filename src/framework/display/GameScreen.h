@@ -66,6 +66,11 @@ public:
     }
     /// Registers the function of a hot-spot's pre-animation, or without a symbol that of an enter animation.
     AnimObject registerAnimObjectReference(ClassRef symbol, ClassRef otherScreen, AnimObject animation);
+    /// For the constructor of a screen that makes a hot-spot only later: the key of its pre-animation.
+    AnimObject registerScreenConnectorReference(ClassRef symbol, ClassRef target, AnimObject animation)
+    {
+        return registerAnimObjectReference(symbol, target, std::move(animation));
+    }
     void disableEnterAnims() { enterAnimsEnabled_ = false; }
     void enableEnterAnims() { enterAnimsEnabled_ = true; }
     /// Runs the one for the event's previous screen, unless the load is an invoking one.

@@ -71,7 +71,9 @@ TEST_F(GameScreenTest, FunctionKeysAreTheSameInEveryRun)
     EXPECT_EQ(keyOf(Actor::invokeExternalFuncNew(screen, "removeMirror")), "Actor.invoke|[object Hall]|removeMirror");
     EXPECT_EQ(keyOf(screen.registerAnimObjectReference({}, yard, walk)),
               "Actor.createAnimObject|[object Hall]|noConnector|[class Yard]|[class Hero_GD]|2|null");
-    EXPECT_EQ(keyOf(*screen.createScreenConnectorNew(art::Door, yard, {.preAnim = walk}).preAnim()),
+    EXPECT_EQ(keyOf(screen.registerScreenConnectorReference(art::Door, yard, walk)),
+              keyOf(*screen.createScreenConnectorNew(art::Door, yard, {.preAnim = walk}).preAnim()));
+    EXPECT_EQ(keyOf(*screen.getConnector(yard)->preAnim()),
               "Actor.createAnimObject|[object Hall]|[class Door_GD]|[class Yard]|[class Hero_GD]|2|null");
     EXPECT_EQ(enterKey(yard), "GameScreen.addEnterFunc|[object Hall]|[class Yard]|enterFunc");
     EXPECT_EQ(enterKey({}), "GameScreen.addEnterFunc|[object Hall]|null|enterFunc");
@@ -110,6 +112,12 @@ TEST_F(GameScreenTest, AnExitSoundsWalksAndThenSwitches)
     EXPECT_EQ(roomName(), "Yard");
     enter(hall);
     EXPECT_TRUE(reach(door));
+
+    // The walk's completion is saved under a key that holds a class text, and must come back as that reference.
+    restore(save());
+    tap(*room().getConnector(yard));
+    advanceFrames(5);
+    EXPECT_EQ(roomName(), "Yard");
 }
 
 TEST_F(GameScreenTest, AHotSpotRollsOverAndAMirroredOneKeepsItsPlace)
