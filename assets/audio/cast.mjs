@@ -32,7 +32,7 @@ export const CAST = {
   chinese: { voice: 'hts', size: 0.85, pace: 0.85, hz: 104, swing: 1.6, pause: 0.5, fx: 'tremolo 5 15' },
   fortune: { voice: 'hts', size: 0.95, pace: 0.96, hz: 165, swing: 1.8, pause: 0.48 },
   china: { voice: 'hts', size: 0.95, pace: 0.88, hz: 90, swing: 0.6, pause: 0.45 },
-  sit: { voice: 'hts', size: 0.81, pace: 0.98, hz: 100, swing: 2.6, pause: 0.38 },
+  sit: { voice: 'hts', size: 0.88, pace: 0.98, hz: 116, swing: 3.2, pause: 0.38 },
   chef: { voice: 'hts', size: 0.85, pace: 1.18, hz: 126, swing: 2.8, pause: 0.12 },
   restroom: { voice: 'hts', size: 0.87, pace: 1, hz: 120, swing: 1.8, pause: 0.4, fx: TILES },
   candy: { voice: 'hts', size: 0.91, pace: 0.92, hz: 135, swing: 3, pause: 0.36 },
