@@ -21,7 +21,7 @@ void ControlPanel::loaded()
     enable();
 }
 
-void ControlPanel::arm(DisplayObject& control, std::function<void()> onTap)
+void ControlPanel::arm(DisplayObject& control, std::function<void()> onTap, std::optional<ClassRef> pointerArt)
 {
     if (auto* container = dynamic_cast<Container*>(&control)) {
         container->setButtonMode(true);
@@ -29,14 +29,17 @@ void ControlPanel::arm(DisplayObject& control, std::function<void()> onTap)
     }
     control.removeEventListeners(*this, PointerEvent::CLICK.name);
     control.addEventListener(PointerEvent::CLICK, *this, std::move(onTap));
-    bindHover(control);
+    if (pointerArt)
+        Hover::bind(control, *pointerArt, *pointerArt);
+    else
+        bindHover(control);
     armed_.emplace_back(&control);
 }
 
-void ControlPanel::armOptional(std::string_view name, std::function<void()> onTap)
+void ControlPanel::armOptional(std::string_view name, std::function<void()> onTap, std::optional<ClassRef> pointerArt)
 {
     if (DisplayObject* control = getInner(name, {.optional = true}))
-        arm(*control, std::move(onTap));
+        arm(*control, std::move(onTap), pointerArt);
 }
 
 void ControlPanel::disarm(DisplayObject& control)

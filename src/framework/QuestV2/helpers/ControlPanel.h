@@ -15,10 +15,10 @@ protected:
     /// Disarms every control.
     virtual void disable();
 
-    /// Lets a control react to taps until `disable`.
-    void arm(DisplayObject& control, std::function<void()> onTap);
+    /// Lets a control react to taps until `disable`. It shows the pointer art of puzzle buttons, unless given another.
+    void arm(DisplayObject& control, std::function<void()> onTap, std::optional<ClassRef> pointerArt = {});
     /// The same for a child that the art need not have.
-    void armOptional(std::string_view name, std::function<void()> onTap);
+    void armOptional(std::string_view name, std::function<void()> onTap, std::optional<ClassRef> pointerArt = {});
     void disarm(DisplayObject& control);
     /// Without one, a puzzle is tested after every move.
     bool hasDoneControl() const { return innerExist("btndone"); }

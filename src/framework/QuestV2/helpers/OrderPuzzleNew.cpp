@@ -1,5 +1,6 @@
 #include "framework/QuestV2/helpers/OrderPuzzleNew.h"
 
+#include "framework/QuestV2/PopupScreen.h"
 #include "framework/utils/VelSoundController.h"
 #include "runtime/core/ClassRegistration.h"
 
@@ -22,13 +23,16 @@ void OrderPuzzleNew::enable()
 {
     for (std::size_t i = 0; i < switches_.size(); ++i)
         arm(*switches_[i], [this, i] { tap(i); });
-    armOptional("btnreset", [this] { reset(); });
-    armOptional("btndone", [this] {
+    const auto restart = [this] { reset(); };
+    const auto finish = [this] {
         if (solved_)
             dispatchEvent(HelperEvent::DONE);
         else
             dispatchEvent(HelperEvent::LOSE, {.id = frames()});
-    });
+    };
+    // Like the close button, these end an attempt, and they point as it does.
+    armOptional("btnreset", restart, PopupScreen::closeHover());
+    armOptional("btndone", finish, PopupScreen::closeHover());
 }
 
 void OrderPuzzleNew::tap(std::size_t index)

@@ -4,6 +4,7 @@
 #include "framework/QuestV2/helpers/Maze.h"
 #include "framework/QuestV2/helpers/OrderPuzzleNew.h"
 #include "framework/QuestV2/helpers/Padlock.h"
+#include "framework/display/Hover.h"
 
 namespace vel {
 namespace {
@@ -107,9 +108,18 @@ TEST_F(PuzzlesTest, SwitchesCycleUntilAnySolutionShows)
 
 TEST_F(PuzzlesTest, SwitchesWithADoneControlReportTheirFramesAndReset)
 {
+    engine->setPopupGraphics(art::Frame, art::Hand, art::Push);
     open(definePuzzle<OrderPuzzleNew>(art::Console, OrderOptions{.solutions = {{3, 2}}, .startFrame = 2}));
     EXPECT_EQ(press({"btndone", "btn0", "btndone"}), "lose 2 2; change 3; done");
     EXPECT_EQ(press({"btnreset", "btndone"}), "reset; lose 1 1");
+
+    // The controls that end an attempt point like the close button, the switches like puzzle buttons.
+    for (const auto& [control, pointer] :
+         {std::pair{"btn1", "Push_GD"}, {"btndone", "Hand_GD"}, {"btnreset", "Hand_GD"}}) {
+        hoverOver(PopupScreen::popup()->inner(control));
+        const auto shown = allIn<Hover>(stage());
+        EXPECT_EQ(shown.empty() ? "" : shown.back()->graphicsDesignClass().shortName(), pointer) << control;
+    }
 }
 
 TEST_F(PuzzlesTest, AMazeShowsOnlyTheWaysOfItsSpotAndRestartsAfterASave)
