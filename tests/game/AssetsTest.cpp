@@ -58,6 +58,19 @@ Names linesIn(const std::map<std::string, std::string>& code)
            namesIn(code, R"re(\{"(\w+)", &)re");
 }
 
+/// The keys of the texts that the code puts into fields of the art.
+Names labelsIn(const std::map<std::string, std::string>& code)
+{
+    Names labels = namesIn(code, R"re(Key = "(\w+)")re");
+    for (const auto& [path, text] : code) {
+        for (const auto& list : matchesOf(R"re((?:setText\([^{;]*|bindTexts\(\*this, )\{([^}]*)\})re", text)) {
+            for (const auto& key : matchesOf(R"re("(\w+)")re", list[1]))
+                labels.insert(key[1]);
+        }
+    }
+    return labels;
+}
+
 /// The value of each enumerator in that code.
 std::map<std::string, int> enumeratorsIn(const std::string& code)
 {
@@ -116,6 +129,12 @@ TEST_F(Assets, AllThatIsNamedExistsAndAllThatExistsIsUsed)
 
     EXPECT_THAT(named - existing, IsEmpty());
     EXPECT_THAT(existing - named - usedInArt, UnorderedElementsAre("noreason_zodida_MP3", "fat6_MP3", "zodida83_MP3"));
+
+    Names labels;
+    for (const auto& [key, text] : english().asArray())
+        labels.emplace(key);
+    const std::vector<std::string> lines = dialogueKeys();
+    EXPECT_EQ(labelsIn(code), labels - Names(lines.begin(), lines.end()) - kSpareLabels);
 }
 
 // A clip shows its last frame when it is sent beyond it, so playing would not reveal a missing one.

@@ -12,10 +12,10 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A room that only takes calls from its pop-ups, so that any lock can be opened in it.
-class LockBench : public InteractiveScreen {
+/// A room that only takes calls from its pop-ups, so that any of them can be opened in it.
+class PopupBench : public InteractiveScreen {
 public:
-    LockBench() : InteractiveScreen(Asset{"Office_GD"}) {}
+    PopupBench() : InteractiveScreen(Asset{"Office_GD"}) {}
 
     struct Call {
         std::string method;
@@ -38,9 +38,10 @@ private:
     }
 };
 
-const ClassRegistration<LockBench, InteractiveScreen>
-    registration("QB.screens::LockBench",
-                 {{"solved", &LockBench::solved}, {"solvedA", &LockBench::solvedA}, {"solvedB", &LockBench::solvedB}});
+const ClassRegistration<PopupBench, InteractiveScreen> registration("QB.screens::PopupBench",
+                                                                    {{"solved", &PopupBench::solved},
+                                                                     {"solvedA", &PopupBench::solvedA},
+                                                                     {"solvedB", &PopupBench::solvedB}});
 
 /// A lock, with the keys or wheels that its art draws, in the order that they type or show their symbols.
 struct Lock {
@@ -80,22 +81,22 @@ TEST_P(Locks, TheListedKeysOpenTheLockOnceWithItsStepAndCallback)
     const Lock& lock = GetParam();
     const ClassRef popup = ClassRef::named(lock.popup);
     startPartOne();
-    visit(classOf<LockBench>());
-    LockBench::awaitedStep = popup.shortName() + "->solve";
+    visit(classOf<PopupBench>());
+    PopupBench::awaitedStep = popup.shortName() + "->solve";
     openPopup(popup);
     listenUntil([] { return !Dialog::instance(); });
 
     const std::string code = lock.code[0] != '\0' ? lock.code : Code::getCode(popup);
     enter(lock, code);
     listenUntil([] { return PopupScreen::popup() == nullptr; });
-    ASSERT_EQ(LockBench::calls.size(), 1U);
-    EXPECT_EQ(LockBench::calls[0].method, lock.callback);
-    EXPECT_EQ(LockBench::calls[0].stepAlreadyReported, lock.reportsFirst);
+    ASSERT_EQ(PopupBench::calls.size(), 1U);
+    EXPECT_EQ(PopupBench::calls[0].method, lock.callback);
+    EXPECT_EQ(PopupBench::calls[0].stepAlreadyReported, lock.reportsFirst);
 
     openPopup(popup);
     enter(lock, code);
     listenUntil([] { return !Dialog::instance(); });
-    EXPECT_EQ(LockBench::calls.size(), 1U) << "A lock that is open reacts to no code";
+    EXPECT_EQ(PopupBench::calls.size(), 1U) << "A lock that is open reacts to no code";
 }
 
 constexpr auto kDigits = "0123456789";
@@ -127,7 +128,7 @@ using LockReplies = GameTest;
 TEST_F(LockReplies, ThePayPhoneAnswersThePoliceAndGivesTheTillsCodeDuringTheCall)
 {
     startPartOne();
-    visit(classOf<LockBench>());
+    visit(classOf<PopupBench>());
     openPopup(classOf<Puphone>());
     press({"btn8", "btn0", "btn0"});
     EXPECT_THAT(listenUntil([] { return !Dialog::instance(); }), ElementsAre("zodida59"));
@@ -144,13 +145,13 @@ TEST_F(LockReplies, ThePayPhoneAnswersThePoliceAndGivesTheTillsCodeDuringTheCall
                     }));
     EXPECT_THAT(heard, ElementsAre("rep1", "zodida60", "rep2", "zodida61", "rep3", "zodida62"));
     EXPECT_TRUE(noteHeldAtTheLastLine);
-    EXPECT_THAT(LockBench::calls, testing::SizeIs(1));
+    EXPECT_THAT(PopupBench::calls, testing::SizeIs(1));
 }
 
 TEST_F(LockReplies, TheStaffMachineClearsEveryWrongGuessOfThreeDigits)
 {
     startPartOne();
-    visit(classOf<LockBench>());
+    visit(classOf<PopupBench>());
     openPopup(classOf<PustaffmachineB>());
     // Without the clearing, the second guess would make six digits and go unanswered.
     for (const auto& guess : {std::vector<std::string_view>{"btn0", "btn1", "btn1"}, {"btn0", "btn1", "btn2"}}) {
@@ -158,11 +159,33 @@ TEST_F(LockReplies, TheStaffMachineClearsEveryWrongGuessOfThreeDigits)
             press(key);
         EXPECT_THAT(listenUntil([] { return !Dialog::instance(); }), ElementsAre("zodida34"));
     }
-    EXPECT_TRUE(LockBench::calls.empty());
+    EXPECT_TRUE(PopupBench::calls.empty());
     press({"btn4", "btn4", "btn7"});
     listenUntil([] { return PopupScreen::popup() == nullptr; });
-    EXPECT_THAT(LockBench::calls, testing::SizeIs(1));
+    EXPECT_THAT(PopupBench::calls, testing::SizeIs(1));
 }
+
+class PicturePuzzles : public GameTest, public testing::WithParamInterface<const char*> {};
+
+// Their minigame base hides the strip whenever it shows them.
+TEST_P(PicturePuzzles, LeaveTheStripOnDisplayAtEveryOpening)
+{
+    startPartOne();
+    visit(classOf<PopupBench>());
+    for (int opening = 1; opening <= 2; ++opening) {
+        openPopup(ClassRef::named(GetParam()));
+        listenUntil([] { return !Dialog::instance(); });
+        EXPECT_TRUE(Inventory::instance()->visible()) << "opening " << opening;
+        press("closebtn");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, PicturePuzzles,
+                         testing::Values("QB.popups::Pufridge", "QB.popups::Putornphoto", "QB.popups::Pupostcardpuzzle",
+                                         "EXP.popups::Pudomino"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return ClassRef::named(info.param).shortName();
+                         });
 
 } // namespace
 } // namespace qb
