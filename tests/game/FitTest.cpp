@@ -39,6 +39,23 @@ Rect drawnArea(const BitmapData& data, std::optional<Colour> colour = {})
     return area;
 }
 
+/// Whose picture the dialogue box shows beside a line of the script.
+Portrait speakerOf(const std::string& key)
+{
+    static const std::map<std::string, Portrait> byFamily{
+        {"zodida", Characters::ZODIDA},   {"david", Characters::DAVID},       {"fat", Characters::FAT},
+        {"burger", Characters::BURGER},   {"murderer", Characters::MURDERER}, {"gifty", Characters::GIFTY},
+        {"comic", Characters::COMIC},     {"cinema", Characters::CINEMA},     {"manager", Characters::MANAGER},
+        {"rep", Characters::UNKNOWN},     {"cop", Characters::COP},           {"chinese", Characters::CHINESE},
+        {"fortune", Characters::FORTUNE}, {"china", Characters::CHINA},       {"sit", Characters::SIT},
+        {"chef", Characters::CHEF},       {"restroom", Characters::UNKNOWN},  {"candy", Characters::CANDY},
+        {"unknown", Characters::UNKNOWN},
+    };
+    if (key.ends_with("_zodida"))
+        return Characters::DIALOG_ACTOR_MAIN;
+    return byFamily.at(key.substr(0, key.find_first_of("0123456789")));
+}
+
 class Fit : public GameTest, public testing::WithParamInterface<Point> {
 protected:
     Fit() : GameTest({.device = DeviceProfile::desktop(GetParam())}) {}
@@ -66,10 +83,14 @@ protected:
 
     std::vector<std::string> faultsOf(const Dialog& box)
     {
-        static const Rect face = drawnArea(Ref<Bitmap>(Characters::DIALOG_ACTOR_MAIN)->data());
+        static std::map<const BitmapData*, Rect> faces;
         const auto& field = box.inner<TextField>("txt");
         const Rect ink = field.worldMatrix().apply(field.inkBounds());
-        const Rect portrait = visibleIn<Bitmap>(*box.children().back()).at(0)->worldMatrix().apply(face);
+        const Bitmap& picture = *visibleIn<Bitmap>(*box.children().back()).at(0);
+        auto face = faces.find(&picture.data());
+        if (face == faces.end())
+            face = faces.emplace(&picture.data(), drawnArea(picture.data())).first;
+        const Rect portrait = picture.worldMatrix().apply(face->second);
 
         std::vector<std::string> faults = faultsOf(field);
         if (!encloses(onStage(box.inner("bgcenter")), ink))
@@ -96,7 +117,7 @@ protected:
         const std::vector<std::string> keys = dialogueKeys();
         inEveryLanguage([&] {
             for (const std::string& key : keys) {
-                turn([&] { open(Dialog::createPart(key, Characters::DIALOG_ACTOR_MAIN)); });
+                turn([&] { open(Dialog::createPart(key, speakerOf(key))); });
                 EXPECT_THAT(faultsOf(*Dialog::instance()), IsEmpty()) << key;
             }
         });
