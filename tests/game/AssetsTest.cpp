@@ -170,7 +170,7 @@ TEST_F(Assets, EveryFrameThatARoomNamesIsDrawn)
     EXPECT_GT(checked, 50) << "The rooms are no longer written in the way that this test reads";
 }
 
-TEST_F(Assets, EveryScreenAndPopupFindsItsNamedChildren)
+TEST_F(Assets, EveryScreenPopupAndPanelFindsItsNamedChildren)
 {
     startPartOne();
     ASSERT_THAT(classesOf("popups"), testing::SizeIs(29));
@@ -183,6 +183,9 @@ TEST_F(Assets, EveryScreenAndPopupFindsItsNamedChildren)
     ASSERT_THAT(classesOf("screens"), testing::SizeIs(43));
     for (const ClassRef screen : classesOf("screens"))
         EXPECT_NO_THROW(visit(screen)) << screen.shortName();
+    for (const char* panel : {"QB::HintSettings", "QB::LangSettings", "QB::ResetWindow", "QB::Moregamesscreen",
+                              "QB::ExpBorder", "QB::Languagescreen", "QB::LangConfirmWindow", "QB::GeneralHud"})
+        EXPECT_NO_THROW(turn([panel] { ClassRef::named(panel).create<DisplayObject>(); })) << panel;
 }
 
 TEST_F(Assets, EveryCutSceneReachesAllItsStops)
