@@ -123,9 +123,77 @@ INSTANTIATE_TEST_SUITE_P(Game, Locks,
                              return ClassRef::named(info.param.popup).shortName();
                          });
 
-using LockReplies = GameTest;
+/// A switch puzzle, and the frame of each switch that solves it.
+struct Switches {
+    const char* popup;
+    const char* prefix;
+    std::vector<int> frames;
+    const char* callback;
+};
 
-TEST_F(LockReplies, ThePayPhoneAnswersThePoliceAndGivesTheTillsCodeDuringTheCall)
+class SwitchPuzzles : public GameTest, public testing::WithParamInterface<Switches> {
+protected:
+    /// From a board on frame 1.
+    void solve(const Switches& puzzle)
+    {
+        openPopup(ClassRef::named(puzzle.popup));
+        listenUntil([] { return !Dialog::instance(); });
+        for (std::size_t index = 0; index < puzzle.frames.size(); ++index) {
+            for (int tap = 1; tap < puzzle.frames[index]; ++tap)
+                press(puzzle.prefix + std::to_string(index));
+        }
+    }
+};
+
+TEST_P(SwitchPuzzles, TheirFrameMapsSolveThem)
+{
+    const Switches& puzzle = GetParam();
+    startPartOne();
+    visit(classOf<PopupBench>());
+    solve(puzzle);
+    listenUntil([] { return PopupScreen::popup() == nullptr; });
+    ASSERT_EQ(PopupBench::calls.size(), 1U);
+    EXPECT_EQ(PopupBench::calls[0].method, puzzle.callback);
+}
+
+const Switches kSweetShopBoard{"EXP.popups::Punurikabe",
+                               "btn",
+                               {2, 1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 2},
+                               "solved"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, SwitchPuzzles,
+    testing::Values(Switches{"QB.popups::Pusdoor", "letter", {3, 5, 1, 2, 4, 1}, "solvedA"},
+                    Switches{"QB.popups::Putv", "knob", {7, 9}, "solvedB"},
+                    Switches{"QB.popups::Pupcabinet", "add", {5, 4, 5}, "solved"},
+                    Switches{"QB.popups::Puphonebox",
+                             "btn",
+                             {2, 1, 2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2, 1, 1, 1, 2, 1, 1, 1, 2, 1, 2, 1},
+                             "solvedA"},
+                    Switches{"QB.popups::Pubridges", "bridge", {3, 2, 2, 2, 2, 3, 3, 1, 3, 3, 2}, "solvedA"},
+                    Switches{"EXP.popups::Puelevator", "light", {2, 2, 3, 3, 2, 3, 3, 2, 3, 2, 2}, "solved"},
+                    kSweetShopBoard),
+    [](const testing::TestParamInfo<Switches>& info) { return ClassRef::named(info.param.popup).shortName(); });
+
+using SweetShopBoard = SwitchPuzzles;
+
+TEST_F(SweetShopBoard, ABombCoversEverySquareAgainAndClosesTheBoard)
+{
+    startPartOne();
+    visit(classOf<PopupBench>());
+    openPopup(ClassRef::named(kSweetShopBoard.popup));
+    press({"btn0", "btn6"});
+    EXPECT_THAT(listenUntil([] { return PopupScreen::popup() == nullptr; }), ElementsAre("zodida196"));
+    EXPECT_TRUE(PopupBench::calls.empty());
+
+    solve(kSweetShopBoard);
+    listenUntil([] { return PopupScreen::popup() == nullptr; });
+    EXPECT_THAT(PopupBench::calls, testing::SizeIs(1));
+}
+
+using PopupReplies = GameTest;
+
+TEST_F(PopupReplies, ThePayPhoneAnswersThePoliceAndGivesTheTillsCodeDuringTheCall)
 {
     startPartOne();
     visit(classOf<PopupBench>());
@@ -148,7 +216,7 @@ TEST_F(LockReplies, ThePayPhoneAnswersThePoliceAndGivesTheTillsCodeDuringTheCall
     EXPECT_THAT(PopupBench::calls, testing::SizeIs(1));
 }
 
-TEST_F(LockReplies, TheStaffMachineClearsEveryWrongGuessOfThreeDigits)
+TEST_F(PopupReplies, TheStaffMachineClearsEveryWrongGuessOfThreeDigits)
 {
     startPartOne();
     visit(classOf<PopupBench>());
