@@ -13,7 +13,6 @@ export const PRONUNCIATIONS = {
   quellbrook: 'quell brook',
   tillwell: 'till well',
   thataway: 'that away',
-  okayest: 'okay ist',
   lead: 'leed',
   read: 'reed',
   readings: 'reedings',
