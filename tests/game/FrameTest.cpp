@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "framework/QuestV2/Inventory.h"
+#include "framework/QuestV2/PopupScreen.h"
 #include "framework/display/Hud.h"
 #include "framework/langV2/LangController.h"
 #include "framework/utils/SaveSystem.h"
@@ -242,6 +243,30 @@ TEST_F(GameFrame, FilesThatCannotBeWrittenNeitherEndNorStopTheGame)
     storage().mend();
     press("mainmenubtn");
     EXPECT_EQ(screenName(), "Menu");
+}
+
+TEST_F(GameFrame, ACutSceneResumesFromItsStartAndALockFromItsFirstState)
+{
+    launchInEnglish();
+    press("Playpart1_GD");
+    listenUntil([] { return Dialog::instance() && Dialog::instance()->shownPart()->txt == "zodida126"; });
+    goToMenu();
+    press("Playpart1_GD");
+    ASSERT_EQ(screenName(), "Csopening");
+    EXPECT_EQ(listenUntil([] { return screenName() == "Office"; }).at(0), "zodida124");
+
+    advance(2s);
+    press({"Drawers_GD", "num0"});
+    goToMenu();
+    press("Playpart1_GD");
+    ASSERT_EQ(PopupScreen::popup()->type().shortName(), "Puofficedrawer");
+    // From "0000", as on the first try.
+    for (const auto& [wheel, turns] : {std::pair{"num1", 4}, {"num2", 9}, {"num3", 6}}) {
+        for (int turn = 0; turn < turns; ++turn)
+            press(wheel);
+    }
+    listenUntil([] { return !PopupScreen::popup(); });
+    EXPECT_EQ(room().getUseItem(Asset{"Drawers_GD"}).currentFrame(), 2);
 }
 
 TEST_F(GameFrame, TheFortuneMachineHoldsThePlayerWhileItTurnsAndStillWorksAfterASave)
