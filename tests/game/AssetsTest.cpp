@@ -141,8 +141,14 @@ TEST_F(Assets, AllThatIsNamedExistsAndAllThatExistsIsUsed)
 TEST_F(Assets, EveryFrameThatARoomNamesIsDrawn)
 {
     const std::string shared = readSource("src/game/Rooms.h");
+    std::set<int> poses;
     for (const auto& stance : matchesOf(R"(\.(?:idle|talk|enter|exit) = (\d+))", shared))
-        EXPECT_LE(std::stoi(stance[1]), ArtLibrary::drawing("Zodida_GD").frameCount);
+        poses.insert(std::stoi(stance[1]));
+    // Every frame of the figure is a pose of some standing place, and no pose is missing.
+    const int figureFrames = ArtLibrary::drawing("Zodida_GD").frameCount;
+    EXPECT_EQ(poses.size(), static_cast<std::size_t>(figureFrames));
+    EXPECT_EQ(*poses.begin(), 1);
+    EXPECT_EQ(*poses.rbegin(), figureFrames);
 
     // The last frame that each helper of Rooms.h shows of its thing.
     const std::map<std::string, int> helpers{{"openContainer", 2}, {"createLockedDoor", 2}, {"openSlowly", 3}};
