@@ -32,7 +32,7 @@ struct Characters {
     static constexpr Portrait CANDY{{"DialogActorCandyguy_GD"}};
 
     /// The player's.
-    static constexpr Portrait DIALOG_ACTOR_MAIN = ZODIDA;
+    static inline Portrait DIALOG_ACTOR_MAIN = ZODIDA;
 
     /// Makes every portrait known to saves, which may name one before this process has shown it.
     static void registerPortraits();
