@@ -42,6 +42,8 @@ Ref<Bitmap> keeperFace()
 
 AnimObject walk() { return Actor::createAnimObject(art::Hero, Walking, Actor::IDLE); }
 
+void saveGame() { SaveSystem::save(); }
+
 class Yard;
 
 /// With no screen to follow it, the game ends and starts again.
@@ -150,6 +152,8 @@ private:
     {
         QuestEngine& engine = *event.carried<QuestEngine>();
         SaveSystem::init("tiny.dat", {SubSave::of(engine)});
+        // A phone may close an application that is in the background, so the game is saved when it goes there.
+        displayRoot().addEventListener(Event::DEACTIVATE, &saveGame);
         engine.addInventory({.graphicsClass = art::Strip, .blockSize = {0, 100}, .docking = Inventory::RIGHT});
         Inventory::setAnimated(true);
         engine.createInvActions(art::Rope, art::Stick, InventoryItem::useItem(art::Rod));
@@ -214,7 +218,7 @@ TEST_F(TinyQuestTest, ItIsPlayedByPointerSavedAndFinishedInAFreshEngine)
     EXPECT_EQ(read(), "That won't work.");
     tapOn({art::Door, art::Keeper});
     EXPECT_EQ(read(), "My key fell down the well.");
-    SaveSystem::save();
+    runtime().deactivate();
 
     const Weak<Engine> first = &Engine::instance();
     launch();
