@@ -54,6 +54,8 @@ private:
 
     void through()
     {
+        removeEventListener(HelperEvent::CHANGE, *this, &MGairducts::moved);
+        removeEventListener(HelperEvent::DONE, *this, &MGairducts::through);
         ENUM::vent = true;
         consume(art::InvMap);
         HintSystem::progress("MGairducts->solve");
