@@ -14,13 +14,24 @@ namespace {
 
 constexpr auto kProgressFile = "progress.txt";
 
+/// Whether a field of a record changes from turn to turn without being progress: the play time, a position in
+/// mid-slide, and the frame of an animation under way, be it a cut-scene that plays or a thing that has yet to call
+/// back when its animation ends. Where a cut-scene stops, and the frame that a thing rests on, count.
+bool isFleeting(const Value& record, std::string_view name)
+{
+    if (name == "animCurrentFrame")
+        return record["isPlaying"].isTruthy();
+    if (name == "initialAnim")
+        return record.has("_func");
+    return name == "_seconds" || name == "x" || name == "y";
+}
+
 /// The state as a text, without what changes from turn to turn.
 void describe(const Value& state, std::string& text)
 {
-    static const std::set<std::string> kFleeting{"_seconds", "x", "y"};
     if (state.isRecord()) {
         for (const auto& [name, field] : state.fields()) {
-            if (!kFleeting.contains(name))
+            if (!isFleeting(state, name))
                 describe(field, text += name);
         }
     } else if (state.isList()) {

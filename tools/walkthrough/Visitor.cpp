@@ -162,6 +162,10 @@ bool Visitor::clearTheWay()
         if (dynamic_cast<CutScene*>(View::currentScreen()))
             look();
         wait(Runtime::kFramePeriod);
+    } else if (sight::screen() == "Finalscreen") {
+        // Resumed there, it shows no panel, and its own button leads on.
+        look();
+        tapNamed("start2btn", *View::currentScreen());
     } else {
         return false;
     }
@@ -216,6 +220,12 @@ void Visitor::lookAway()
 {
     host_.runtime().deactivate();
     host_.runtime().activate();
+}
+
+void Visitor::answer(const std::string& label)
+{
+    alertsAnswered_ = host_.alerts().size();
+    host_.answerAlert(label);
 }
 
 void Visitor::tapThing(std::string_view thing)

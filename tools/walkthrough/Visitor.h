@@ -61,6 +61,8 @@ public:
     void closePopup();
     /// Switches to another application and back, which saves the game.
     void lookAway();
+    /// Presses a button of the alert that the game has just shown.
+    void answer(const std::string& label);
 
     // Each of these ends settled.
     void goTo(const std::string& place);

@@ -29,9 +29,9 @@ Point anywhere(Visitor& visitor)
 
 /// The middle of a T that is shown, covered or not.
 template <class T>
-Point onAny(Visitor& visitor)
+Point onAny(Visitor& visitor, Container& within = displayRoot())
 {
-    const std::vector<T*> shown = sight::all<T>();
+    const std::vector<T*> shown = sight::all<T>(within);
     if (shown.empty())
         return anywhere(visitor);
     T& chosen = *shown[visitor.pick(shown.size())];
@@ -93,6 +93,16 @@ void askForHint(Visitor& visitor)
         visitor.tapNamed("watchbtn", *sight::panel());
 }
 
+/// Whichever control of the open panel, or of the first one: sound switches, the other panels, the reset, the flag.
+void pressInPanel(Visitor& visitor)
+{
+    if (!sight::panel() && !openPanelIfShown(visitor))
+        return;
+    const std::vector<GraphicsDesignExtension*> controls = sight::all<GraphicsDesignExtension>(*sight::panel());
+    if (!controls.empty())
+        visitor.tap(onAny<GraphicsDesignExtension>(visitor, *sight::panel()));
+}
+
 void leaveAndResume(Visitor& visitor)
 {
     if (!openPanelIfShown(visitor))
@@ -139,6 +149,7 @@ constexpr auto kActs = std::to_array<Act>({
     {"playing on", 10, settle},
     {"solving early", 2, solveEarly},
     {"a hint", 2, askForHint},
+    {"a panel's control", 3, pressInPanel},
     {"the main menu", 2, leaveAndResume},
     {"another language", 1, changeLanguage},
     {"another size", 2, changeSize},
@@ -147,11 +158,11 @@ constexpr auto kActs = std::to_array<Act>({
 
 } // namespace
 
-void wander(Visitor& visitor)
+bool wander(Visitor& visitor)
 {
     if (needsCare()) {
         visitor.settle();
-        return;
+        return false;
     }
     std::size_t total = 0;
     for (const Act& act : kActs)
@@ -165,6 +176,7 @@ void wander(Visitor& visitor)
     } catch (const Stuck& stuck) {
         throw Stuck(std::string(stuck.what()) + ", during " + std::string(act->name));
     }
+    return true;
 }
 
 } // namespace walkthrough

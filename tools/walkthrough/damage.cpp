@@ -104,7 +104,7 @@ std::string_view resume(const std::filesystem::path& folder, std::uint32_t seed)
     // An error that escapes from here fails the run.
     visitor.pressPlay();
     if (!host.alerts().empty() && host.alerts().back().title == "Start a new game?") {
-        host.answerAlert("Cancel");
+        visitor.answer("Cancel");
         visitor.tap(*sight::room()->getItem(sight::art("Playpart2")));
     }
     visitor.wait(2s);

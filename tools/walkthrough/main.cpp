@@ -80,6 +80,8 @@ public:
             takeAnyStep();
             report(steps);
         }
+        if (acts_ > 0)
+            std::cout << wandered_ << " random acts\n";
         if (done_.contains(until_))
             visitor_.lookAway();
         else if (until_.empty())
@@ -95,7 +97,7 @@ private:
     {
         trying_ = "wandering";
         for (int act = 0; act < acts_; ++act)
-            wander(visitor_);
+            wandered_ += wander(visitor_) ? 1 : 0;
         visitor_.settle();
         if (album_ && !isOver())
             album_->browse();
@@ -126,6 +128,7 @@ private:
     std::optional<SaveCollector> saves_;
     std::string until_;
     int acts_;
+    long wandered_ = 0;
     std::string trying_ = "starting";
     std::set<std::string> done_;
 };
