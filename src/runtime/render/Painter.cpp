@@ -78,8 +78,13 @@ void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect regi
     const Pen pen(target);
     clipTo(pen, {part.rect(), {}});
     const auto* sprite = std::get_if<Sprite>(&item.look);
-    if (sprite && (sprite->placement.b != 0 || sprite->placement.c != 0)) {
-        paintTurned(copies_.of(*sprite), sprite->placement, item.alpha, target, part);
+    if (sprite && ScaledCopies::isTurned(*sprite)) {
+        if (const Surface* turned = copies_.turnedOf(*sprite)) {
+            pen.transform(Matrix::translation(ScaledCopies::wholeShift(*sprite)));
+            pen.paint(*turned, item.alpha);
+        } else {
+            paintTurned(copies_.of(*sprite), sprite->placement, item.alpha, target, part);
+        }
     } else if (sprite) {
         pen.transform(sprite->placement);
         pen.paint(copies_.of(*sprite), item.alpha);

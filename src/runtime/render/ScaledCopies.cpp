@@ -1,6 +1,7 @@
 #include "runtime/render/ScaledCopies.h"
 
 #include "runtime/core/Parallel.h"
+#include "runtime/render/Turning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,8 @@ namespace {
 
 /// A backdrop sets the pace; more threads would only hold more originals at once.
 constexpr unsigned kThreads = 4;
+/// A turned copy unused for this many rounds, two seconds of a lasting turn, may give way to a new one.
+constexpr std::uint64_t kStaleRounds = 48;
 
 Point magnitude(Point scale) { return {std::abs(scale.x), std::abs(scale.y)}; }
 
@@ -20,15 +23,52 @@ Surface rendered(const Sprite& sprite)
     return scale == sprite.scale ? image : image.mirrored(sprite.scale);
 }
 
+/// The placement of a turned copy, once moved back by whole pixels.
+Matrix fractionOf(const Sprite& sprite)
+{
+    Matrix placement = sprite.placement;
+    placement.tx -= std::floor(placement.tx);
+    placement.ty -= std::floor(placement.ty);
+    return placement;
+}
+
 } // namespace
+
+Point ScaledCopies::wholeShift(const Sprite& sprite)
+{
+    return {std::floor(sprite.placement.tx), std::floor(sprite.placement.ty)};
+}
+
+ScaledCopies::TurnedKey ScaledCopies::turnedKeyOf(const Sprite& sprite)
+{
+    const Matrix turn = fractionOf(sprite);
+    const auto millionths = [](double value) { return std::llround(value * 1e6); };
+    return {sprite.artwork.get(),
+            sprite.scale.x,
+            sprite.scale.y,
+            {millionths(turn.a), millionths(turn.b), millionths(turn.c), millionths(turn.d), millionths(turn.tx),
+             millionths(turn.ty)}};
+}
+
+const Surface* ScaledCopies::turnedOf(const Sprite& sprite) const
+{
+    const auto found = turned_.find(turnedKeyOf(sprite));
+    return found == turned_.end() ? nullptr : &found->second.image;
+}
 
 void ScaledCopies::prepare(const std::vector<const Sprite*>& sprites, std::size_t byteBudget)
 {
     ++round_;
-    std::erase_if(copies_, [](const auto& entry) { return entry.second.artwork.expired(); });
+    const auto expired = [](const auto& entry) { return entry.second.artwork.expired(); };
+    std::erase_if(copies_, expired);
+    std::erase_if(turned_, expired);
 
     std::vector<std::pair<const Sprite*, Copy*>> missing;
     for (const Sprite* sprite : sprites) {
+        if (isTurned(*sprite)) {
+            if (const auto turned = turned_.find(turnedKeyOf(*sprite)); turned != turned_.end())
+                turned->second.lastUse = round_;
+        }
         Copy& copy = copies_[keyOf(*sprite)];
         if (std::exchange(copy.lastUse, round_) == round_ || copy.image)
             continue;
@@ -36,9 +76,8 @@ void ScaledCopies::prepare(const std::vector<const Sprite*>& sprites, std::size_
         copy.byteCount = static_cast<std::size_t>(sprite->artwork->boxAt(magnitude(sprite->scale)).area()) * 4;
         missing.emplace_back(sprite, &copy);
     }
-    if (missing.empty())
-        return;
-    makeRoom(byteBudget);
+    if (!missing.empty())
+        makeRoom(byteBudget);
 
     std::erase_if(missing, [](const auto& job) {
         if (!job.first->artwork->threadSafe())
@@ -48,22 +87,73 @@ void ScaledCopies::prepare(const std::vector<const Sprite*>& sprites, std::size_
     std::ranges::sort(missing, std::greater(), [](const auto& job) { return job.second->byteCount; });
     inParallel(
         missing.size(), [&](std::size_t i) { missing[i].second->image = rendered(*missing[i].first); }, kThreads);
+    prepareTurned(sprites, byteBudget);
+}
+
+// A turn is kept from the second time it is seen, so that one that never comes back costs no more than before. Where
+// there is no room for it, it is painted straight from the scaled copy, rather than pushing out a copy that a loop will
+// soon need again.
+void ScaledCopies::prepareTurned(const std::vector<const Sprite*>& sprites, std::size_t byteBudget)
+{
+    std::erase_if(seen_, [this](const auto& entry) { return entry.second + kStaleRounds <= round_; });
+    std::size_t total = byteCount();
+    for (const Sprite* sprite : sprites) {
+        if (!isTurned(*sprite))
+            continue;
+        const TurnedKey key = turnedKeyOf(*sprite);
+        if (turned_.contains(key) || seen_.emplace(key, round_).second)
+            continue;
+        const Surface& source = of(*sprite);
+        const Matrix placement = fractionOf(*sprite);
+        const PixelRect box = PixelRect::around(placement.apply(source.box().grown(1).rect()));
+        const auto needed = static_cast<std::size_t>(box.area()) * 4;
+        while (total + needed > byteBudget && round_ > kStaleRounds && dropOldest(round_ - kStaleRounds))
+            total = byteCount();
+        if (total + needed > byteBudget)
+            continue;
+        Surface image(box);
+        paintTurned(source, placement, 1, image, box);
+        image = image.cropped(image.usedBox());
+        total += image.byteCount();
+        turned_[key] = {.artwork = sprite->artwork, .image = image, .byteCount = image.byteCount(), .lastUse = round_};
+        seen_.erase(key);
+    }
+}
+
+std::size_t ScaledCopies::byteCount(std::uint64_t usedIn) const
+{
+    std::size_t total = 0;
+    const auto add = [&](const auto& copies) {
+        for (const auto& [key, copy] : copies)
+            total += copy.lastUse >= usedIn ? copy.byteCount : 0;
+    };
+    add(copies_);
+    add(turned_);
+    return total;
+}
+
+bool ScaledCopies::dropOldest(std::uint64_t before)
+{
+    const auto byLastUse = [](const auto& entry) { return entry.second.lastUse; };
+    const auto scaled = std::ranges::min_element(copies_, {}, byLastUse);
+    const auto turned = std::ranges::min_element(turned_, {}, byLastUse);
+    if (turned != turned_.end() && (scaled == copies_.end() || turned->second.lastUse <= scaled->second.lastUse)) {
+        if (turned->second.lastUse >= before)
+            return false;
+        turned_.erase(turned);
+        return true;
+    }
+    if (scaled == copies_.end() || scaled->second.lastUse >= before)
+        return false;
+    copies_.erase(scaled);
+    return true;
 }
 
 void ScaledCopies::makeRoom(std::size_t byteBudget)
 {
-    std::size_t total = 0;
-    std::size_t inUse = 0;
-    for (const auto& [key, copy] : copies_) {
-        total += copy.byteCount;
-        inUse += copy.lastUse == round_ ? copy.byteCount : 0;
-    }
+    const std::size_t inUse = byteCount(round_);
     // A scene that fills the budget by itself must still keep the other poses of its animations.
-    while (total > std::max(byteBudget, inUse + byteBudget / 4)) {
-        const auto oldest =
-            std::ranges::min_element(copies_, {}, [](const auto& entry) { return entry.second.lastUse; });
-        total -= oldest->second.byteCount;
-        copies_.erase(oldest);
+    while (byteCount() > std::max(byteBudget, inUse + byteBudget / 4) && dropOldest(round_)) {
     }
 }
 

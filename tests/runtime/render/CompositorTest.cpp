@@ -101,6 +101,33 @@ TEST_F(CompositorTest, BeyondTheBudgetTheCopyUnusedForLongestGoes)
     EXPECT_THAT(decodes, ElementsAre(1, 1, 0, 1, 0, 1));
 }
 
+TEST_F(CompositorTest, ATurnKeptForNextTimeLooksAsOnePaintedStraight)
+{
+    Container& halves = showSymbol("Halves");
+    halves.setPosition({60.3, 40.7});
+    halves.setRotation(30);
+    halves.setAlpha(0.6);
+    const PixelRect box{0, 0, 120, 120};
+    // Without a budget nothing is kept, and each time the turn is resampled into the target.
+    const auto painted = [&](std::size_t byteBudget) {
+        Painter painter;
+        for (int time = 0; time < 2; ++time) {
+            const Surface target(box);
+            DisplayList list = flatten(stage(), {}, box);
+            painter.paint(list, target, {box}, byteBudget);
+            if (time == 1)
+                return std::vector<std::uint32_t>(target.pixels().begin(), target.pixels().end());
+        }
+        return std::vector<std::uint32_t>{};
+    };
+    const std::vector<std::uint32_t> straight = painted(0);
+    const auto alike = [](std::uint32_t a, std::uint32_t b) {
+        return distance(a, b) <= 2 && std::abs(static_cast<int>(alphaOf(a)) - static_cast<int>(alphaOf(b))) <= 2;
+    };
+    EXPECT_TRUE(std::ranges::equal(straight, painted(std::size_t{1} << 24), alike));
+    EXPECT_NE(std::ranges::count(straight, 0U), std::ssize(straight));
+}
+
 TEST_F(CompositorTest, EffectsApplyToAGroupAsAWhole)
 {
     auto& group = show<Container>();
