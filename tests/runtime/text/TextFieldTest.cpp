@@ -49,17 +49,27 @@ TEST_F(TextFieldTest, TextShrinksToFitAndBreaksOnlyBetweenWords)
 
 TEST_F(TextFieldTest, EveryFaceIsItsOwnFontAndShowsEveryScript)
 {
-    std::set<double> widths;
-    for (const char* face : {"ReRaraved Regular", "Vadozez", "Heading", "Display", "Hand"}) {
+    std::map<double, std::string> widths;
+    constexpr std::array kFaces{"ReRaraved Regular",
+                                "Vadozez",
+                                "Archivo Narrow",
+                                "Archivo Narrow Medium",
+                                "Open Sans",
+                                "Open Sans Semibold",
+                                "VT323",
+                                "Heading",
+                                "Display",
+                                "Hand"};
+    for (const char* face : kFaces) {
         label.setDefaultTextFormat({.font = face});
         label.setText("Příliš Ğş Ελλάδα Їжак שלום 你好");
         EXPECT_EQ(label.missingGlyphs(), 0) << face;
         label.setText("Width");
-        widths.insert(label.inkBounds().width);
+        widths.emplace(label.inkBounds().width, face);
     }
-    EXPECT_EQ(widths.size(), 5U);
+    EXPECT_EQ(widths.size(), kFaces.size());
     label.setEmbedFonts(false);
-    EXPECT_EQ(label.inkBounds().width, *widths.begin());
+    EXPECT_EQ(widths[label.inkBounds().width], "ReRaraved Regular");
     label.setText("\U0010FFF0");
     EXPECT_EQ(label.missingGlyphs(), 1);
 }
