@@ -139,9 +139,11 @@ damage() {
     mkdir "$work/outcomes"
     export -f fail damage_one
     export work limit
-    seq "$count" | xargs -P "$jobs" -I '{}' bash -c 'damage_one "$@"' _ '{}' "$program" || fail "a damaged save failed"
+    local status=0
+    seq "$count" | xargs -P "$jobs" -I '{}' bash -c 'damage_one "$@"' _ '{}' "$program" || status=$?
     echo "$count damaged saves from $(wc -l <"$work/kept") distinct ones:"
     cat "$work"/outcomes/* | sort | uniq -c
+    ((status == 0)) || fail "$((count - $(cat "$work"/outcomes/* | wc -l))) damaged saves failed"
 }
 
 case ${1:-} in
