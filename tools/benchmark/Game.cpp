@@ -1,0 +1,271 @@
+// What the whole game costs at 1920 x 1080 without a window: the walkthrough, painting after every turn as the window
+// does, times each first visit to a screen, rests for five seconds after each step, saves, and restores the largest
+// save. docs/speed.md gives the figures and the bounds that they are held to.
+
+#include "framework/display/CutScene.h"
+#include "framework/display/Engine.h"
+#include "framework/utils/SaveSystem.h"
+#include "walkthrough/Steps.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace walkthrough;
+using Clock = std::chrono::steady_clock;
+
+/// Milliseconds of the wall clock and of the CPU time of every thread, which decode pictures in parallel.
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
+class Stopwatch {
+public:
+    Cost read() const
+    {
+        return {std::chrono::duration<double, std::milli>(Clock::now() - wall_).count(), cpuMilliseconds() - cpu_};
+    }
+
+private:
+    Clock::time_point wall_ = Clock::now();
+    double cpu_ = cpuMilliseconds();
+};
+
+Cost timed(const std::function<void()>& work)
+{
+    const Stopwatch watch;
+    work();
+    return watch.read();
+}
+
+/// The worst of its kind, and where.
+struct Worst {
+    std::string where;
+    Cost cost;
+
+    void offer(const std::string& place, Cost candidate)
+    {
+        if (candidate.wall > cost.wall)
+            *this = {place, candidate};
+    }
+};
+
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+std::uintmax_t largestFileIn(const std::filesystem::path& folder, std::filesystem::path& largest)
+{
+    std::uintmax_t size = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.file_size() > size) {
+            size = entry.file_size();
+            largest = entry.path();
+        }
+    }
+    return size;
+}
+
+class Benchmark {
+public:
+    explicit Benchmark(const std::filesystem::path& folder)
+        : folder_(folder), visitor_({.host = {.device = DeviceProfile::desktop({1920, 1080}), .storageFolder = folder}})
+    {
+        visitor_.settle();
+        visitor_.afterTurn = [this] { painted(); };
+    }
+
+    void play()
+    {
+        const Stopwatch whole;
+        while (sight::screen() != "FinalscreenE") {
+            const std::vector<const HintStep*> open = stepsOpen();
+            if (open.empty())
+                throw Stuck("no step is left in " + sight::screen());
+            const HintStep& step = *open[visitor_.pick(open.size())];
+            take(visitor_, step);
+            save();
+            if (sight::room() && !sight::popup()) {
+                restHere(2s);
+                busiest_.offer(sight::screen() + ", after " + step.id, restHere(3s));
+            }
+        }
+        played_ = whole.read();
+    }
+
+    void restoreLargest()
+    {
+        HeadlessHost& host = visitor_.host();
+        host.turn([] { Engine::instance().endGame(); });
+        host.advance(1s);
+        host.picture();
+        std::ofstream(largestFile_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(largestSave_.data()),
+                   static_cast<std::streamsize>(largestSave_.size()));
+        restore_ = timed([&] {
+            host.turn([] {
+                if (!SaveSystem::load())
+                    throw Error("The largest save could not be read");
+            });
+            host.picture();
+        });
+        if (sight::screen() != largestIn_)
+            throw Error("The largest save came back in " + sight::screen() + ", not in " + largestIn_);
+    }
+
+    /// Ten seconds in each place, once its entrance is over.
+    void rest(const std::vector<std::string>& places)
+    {
+        for (const std::string& place : places) {
+            visitor_.host().turn([&place] { Engine::instance().loadScreen(ClassRef::named(place)); });
+            visitor_.host().advance(3s);
+            const Cost cost = restHere(10s);
+            busiest_.offer(place, cost);
+            std::cout << "at rest in " << place << ": " << cost.cpu << "% of one core\n";
+        }
+    }
+
+    void report() const
+    {
+        std::cout << std::fixed << std::setprecision(1);
+        const auto line = [](const std::string& what, const Worst& worst, const char* unit = "ms") {
+            std::cout << std::left << std::setw(44) << what << std::right << std::setw(8) << worst.cost.wall << ' '
+                      << unit << std::setw(8) << worst.cost.cpu << ' ' << unit << " of CPU  " << worst.where << '\n';
+        };
+        line("the whole walkthrough, painted", {"", played_});
+        line("entering a place for the first time", entering_);
+        line("starting a cut-scene for the first time", startingCutScene_);
+        line("opening a pop-up for the first time", opening_);
+        line("the longest turn with its painting", longestTurn_);
+        line("at rest in the busiest place", busiest_, "% ");
+        line("writing the largest save (" + std::to_string(largestSave_.size() / 1024) + " KiB)",
+             {largestIn_, largestWrite_});
+        line("restoring it and painting it", {largestIn_, restore_});
+        std::cout << std::left << std::setw(44) << "peak memory" << std::right << std::setw(8) << peakMiB()
+                  << " MiB, reached in " << peak_.where << '\n';
+    }
+
+private:
+    /// The window paints after every turn that it runs.
+    void painted()
+    {
+        visitor_.host().picture();
+        const Cost cost = since_.read();
+        const std::string screen = sight::screen();
+        if (!screen.empty() && seenScreens_.insert(screen).second) {
+            if (dynamic_cast<CutScene*>(View::currentScreen())) {
+                startingCutScene_.offer(screen, cost);
+            } else {
+                entering_.offer(screen, cost);
+            }
+        }
+        if (const std::string popup = sight::popupName(); !popup.empty() && seenPopups_.insert(popup).second)
+            opening_.offer(popup, cost);
+        longestTurn_.offer(screen, cost);
+        if (const double peak = peakMiB(); peak > peak_.cost.wall)
+            peak_ = {screen + " " + sight::popupName(), {peak, peak}};
+        since_ = Stopwatch();
+    }
+
+    /// The share of one core, in percent, that the frames of that time take with their painting.
+    Cost restHere(Milliseconds time)
+    {
+        HeadlessHost& host = visitor_.host();
+        host.picture();
+        const int frames = static_cast<int>(time / Runtime::kFramePeriod);
+        const Cost cost = timed([&] {
+            for (int frame = 0; frame < frames; ++frame) {
+                host.advanceFrames(1);
+                host.picture();
+            }
+        });
+        since_ = Stopwatch();
+        const double percent = 100 / time.count();
+        return {cost.wall * percent, cost.cpu * percent};
+    }
+
+    /// As the game does whenever it loses the focus.
+    void save()
+    {
+        HeadlessHost& host = visitor_.host();
+        const Cost cost = timed([&] { host.runtime().deactivate(); });
+        host.runtime().activate();
+        std::filesystem::path file;
+        if (largestFileIn(folder_, file) <= largestSave_.size())
+            return;
+        std::ifstream in(file, std::ios::binary);
+        largestSave_.assign(std::istreambuf_iterator<char>(in), {});
+        largestFile_ = file;
+        largestIn_ = sight::screen();
+        largestWrite_ = cost;
+        since_ = Stopwatch();
+    }
+
+    std::filesystem::path folder_;
+    Visitor visitor_;
+    Stopwatch since_;
+    std::set<std::string> seenScreens_;
+    std::set<std::string> seenPopups_;
+    Cost played_;
+    Worst entering_;
+    Worst startingCutScene_;
+    Worst opening_;
+    Worst longestTurn_;
+    Worst busiest_;
+    Worst peak_;
+    std::string largestSave_;
+    std::filesystem::path largestFile_;
+    std::string largestIn_;
+    Cost largestWrite_;
+    Cost restore_;
+};
+
+} // namespace
+
+/// benchmark-game [--saved FOLDER] [PLACE...]: with names of places, it only rests in those, in the game saved in that
+/// folder or in a new one.
+int main(int argc, char** argv)
+{
+    std::vector<std::string> places(argv + 1, argv + argc);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("benchmark-game-" + std::to_string(getpid()));
+    int status = EXIT_SUCCESS;
+    try {
+        std::filesystem::create_directories(folder);
+        if (places.size() >= 2 && places[0] == "--saved") {
+            std::filesystem::copy(places[1], folder, std::filesystem::copy_options::recursive);
+            places.erase(places.begin(), places.begin() + 2);
+        }
+        Benchmark benchmark(folder);
+        if (places.empty()) {
+            benchmark.play();
+            benchmark.restoreLargest();
+            benchmark.report();
+        } else {
+            benchmark.rest(places);
+            benchmark.report();
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "benchmark-game: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    std::filesystem::remove_all(folder);
+    return status;
+}
