@@ -16,6 +16,8 @@ namespace {
 
 /// Longer than the longest cut-scene with all its lines.
 constexpr Milliseconds kPatience = 90s;
+/// Before he tries again what did nothing.
+constexpr Milliseconds kGlance = 250ms;
 
 } // namespace
 
@@ -210,10 +212,17 @@ void Visitor::openPanel()
 
 void Visitor::closePopup()
 {
-    if (!sight::popup())
-        return;
-    tap(*sight::popup()->enclosing<PopupScreen>()->closebtn());
-    settle();
+    // A puzzle that has just been solved keeps its close button off for a moment, and then closes itself.
+    for (Milliseconds waited{}; sight::popup(); waited += kGlance) {
+        if (waited > kPatience)
+            throw Stuck("cannot close " + sight::popupName());
+        tap(*sight::popup()->enclosing<PopupScreen>()->closebtn());
+        settle();
+        if (sight::popup()) {
+            wait(kGlance);
+            settle();
+        }
+    }
 }
 
 void Visitor::lookAway()
