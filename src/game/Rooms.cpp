@@ -2,6 +2,7 @@
 
 #include "framework/display/Hud.h"
 #include "framework/utils/VelSoundController.h"
+#include "runtime/core/Error.h"
 
 namespace qb {
 namespace {
@@ -16,6 +17,14 @@ Callback both(std::function<void()> first, std::function<void()> second)
 }
 
 } // namespace
+
+Actor& Player::actor() const
+{
+    Actor* const figure = room_.getActor(ENUM::mainActorClass);
+    if (!figure)
+        throw Error(room_.type().text() + " has no player's figure");
+    return *figure;
+}
 
 void Player::addFirstArrival(ClassRef from, const Function& then) const
 {

@@ -69,7 +69,8 @@ public:
 
     /// Puts him in front of all that has been made so far.
     void place() const { room_.bumpDepth(room_.createActor(ENUM::mainActorClass, stance_.idle)); }
-    Actor& actor() const { return *room_.getActor(ENUM::mainActorClass); }
+    /// Throws when a damaged save has left the room without him.
+    Actor& actor() const;
     void talk() const { actor().playAnim(stance_.talk); }
 
     template <class Screen>

@@ -159,8 +159,13 @@ void Actor::loadSavedState(const Value& state)
 {
     GraphicsDesignExtension::loadSavedState(state);
     idleState_ = frameFromSaved(state["_idleAnim"]);
-    if (isClip())
-        playAnim(frameFromSaved(state["initialAnim"]), FunctionReference::fromSaved(state["_func"]));
+    if (isClip()) {
+        FunctionReference completion = FunctionReference::fromSaved(state["_func"]);
+        // Resolved now, so that a save naming a function that nobody registers fails its restore and not the end of
+        // the animation, long after the game has been handed to the player.
+        FunctionReference::reconstructFunctionReference(completion);
+        playAnim(frameFromSaved(state["initialAnim"]), std::move(completion));
+    }
     setVisible(state["visible"].asBool());
 }
 

@@ -184,6 +184,33 @@ TEST_F(GameScreenTest, ASaveReplacesWhatCreateBuiltAndReplaysAnAnimation)
     EXPECT_EQ(roomName(), "Yard");
 }
 
+/// The record with the value at that path of fields replaced.
+Value replaced(Value record, const std::vector<std::string>& path, Value value, std::size_t depth = 0)
+{
+    const std::string& field = path[depth];
+    record.set(field, depth + 1 == path.size() ? std::move(value)
+                                               : replaced(record[field], path, std::move(value), depth + 1));
+    return record;
+}
+
+TEST_F(GameScreenTest, AnAnimationThatWouldEndInAFunctionNobodyRegisteredFailsItsRestore)
+{
+    AnimObject bow;
+    const ClassRef porch = defineRoom("Porch", [&](Room& screen) {
+        screen.createActor(art::Hero);
+        bow = screen.registerAnimReference(art::Hero, 2, noting("bowed"));
+    });
+    enter(porch);
+    room().playActorFromRegisteredReference(bow);
+    const Value state = save();
+
+    const Value damaged =
+        replaced(state, {"_view", "_screens", "Test.screens::Porch", "_actors", "[class Hero_GD]", "_func"},
+                 FunctionReference("[class Actor]|NOBODY_FUNC").saved());
+
+    EXPECT_THAT(errorOf([&] { restore(damaged); }), HasSubstr("NOBODY_FUNC"));
+}
+
 TEST_F(GameScreenTest, AnActorThatLeavesRightAfterARestoreStaysAway)
 {
     enter(hall);
