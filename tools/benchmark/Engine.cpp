@@ -3,12 +3,10 @@
 #include "framework/display/Engine.h"
 #include "game/QB/MobileMain.h"
 #include "host/headless/HeadlessHost.h"
-#include "runtime/AssetLibrary.h"
 #include "runtime/core/Error.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
-#include <iostream>
 #include <malloc.h>
 
 namespace vel {
@@ -107,15 +105,3 @@ BENCHMARK(restarting)->Unit(benchmark::kMillisecond)->Iterations(90);
 
 } // namespace
 } // namespace vel
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    try {
-        vel::AssetLibrary::load(ASSETS_DIR);
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
-}

@@ -7,12 +7,10 @@
 #include "framework/utils/SaveSystem.h"
 #include "game/QB/MobileMain.h"
 #include "host/headless/HeadlessHost.h"
-#include "runtime/AssetLibrary.h"
 #include "runtime/render/Compositor.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <iostream>
 
 namespace vel {
 namespace {
@@ -162,15 +160,3 @@ BENCHMARK(restoringASave)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace vel
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    try {
-        vel::AssetLibrary::load(ASSETS_DIR);
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
-}
