@@ -4,6 +4,7 @@
 #include "runtime/render/Pen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -85,11 +86,43 @@ Surface Surface::stretched(PixelRect area) const { return resampled(area.rect(),
 
 Surface Surface::resampled(const Rect& area, cairo_extend_t edges) const
 {
+    // Cairo's smooth filter convolves every pixel when it shrinks, which takes longer than decoding the picture. Where
+    // bilinear sampling alone would skip pixels, each halving averages squares of four exactly, so that the last step
+    // shrinks by so little that bilinear sampling is as smooth as that filter.
+    constexpr double kMostShrink = 1 / 0.75;
+    Surface source = *this;
+    Point halvings{1, 1};
+    while (true) {
+        const Point halve{box_.width > area.width * halvings.x * kMostShrink ? 0.5 : 1,
+                          box_.height > area.height * halvings.y * kMostShrink ? 0.5 : 1};
+        if (halve == Point{1, 1})
+            break;
+        source = source.shrunk(halve, edges);
+        halvings = {halvings.x / halve.x, halvings.y / halve.y};
+    }
+    const Point origin = source.surface_ == surface_ ? Point{-1.0 * box_.x, -1.0 * box_.y} : Point{};
+
     Surface copy(PixelRect::around(area));
     const Pen pen(copy);
-    pen.transform({area.width / box_.width, 0, 0, area.height / box_.height, area.x, area.y});
+    pen.transform({area.width * halvings.x / box_.width, 0, 0, area.height * halvings.y / box_.height, area.x, area.y});
+    cairo_set_source_surface(pen, source.surface(), origin.x, origin.y);
+    cairo_pattern_set_extend(cairo_get_source(pen), edges);
+    cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);
+    cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(pen);
+    return copy;
+}
+
+// At half the size, a sample falls where four pixels meet and takes a quarter of each.
+Surface Surface::shrunk(Point factors, cairo_extend_t edges) const
+{
+    Surface copy(PixelRect{0, 0, static_cast<int>(std::ceil(box_.width * factors.x)),
+                           static_cast<int>(std::ceil(box_.height * factors.y))});
+    const Pen pen(copy);
+    pen.transform(Matrix::scaling(factors));
     cairo_set_source_surface(pen, surface(), -box_.x, -box_.y);
     cairo_pattern_set_extend(cairo_get_source(pen), edges);
+    cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);
     cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
     cairo_paint(pen);
     return copy;
