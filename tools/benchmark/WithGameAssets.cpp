@@ -1,4 +1,4 @@
-// The entry of the benchmarks that run the real game on the headless host: they need its assets loaded first.
+// The entry of the drawing, engine and quest benchmarks: each needs the game's assets loaded first.
 
 #include "runtime/AssetLibrary.h"
 

@@ -5,7 +5,6 @@
 #include "runtime/render/Compositor.h"
 
 #include <benchmark/benchmark.h>
-#include <iostream>
 #include <sys/resource.h>
 
 namespace vel {
@@ -107,15 +106,3 @@ BENCHMARK(everySymbol)->Apply(inMilliseconds)->Iterations(1);
 
 } // namespace
 } // namespace vel
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    try {
-        vel::ArtLibrary::load(ART_FOLDER);
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
-}
