@@ -8,6 +8,7 @@
 namespace vel::preview {
 namespace {
 
+/// What a 21:9 display shows of the stage; docs/stage.md.
 constexpr Rect kPhoneView{0, 206, 1280, 548};
 
 template <class Number>

@@ -11,10 +11,16 @@
 namespace vel::preview {
 namespace {
 
+/// Where whatever is tapped or read lies; docs/stage.md.
 constexpr Rect kSafeArea{24, 210, 1111, 540};
 constexpr Colour kBackground = 0x3A2F66;
 constexpr Colour kMark = 0x00FF00;
+/// Pixels between the cells of a sheet.
 constexpr int kGap = 4;
+/// The longer side of a view that is shown alone, and of each cell of a sheet, whose rows are at most kSheetWidth.
+constexpr int kAloneSide = 1280;
+constexpr int kCellSide = 640;
+constexpr int kSheetWidth = 2560;
 
 /// One picture of the sheet.
 struct Cell {
@@ -110,6 +116,7 @@ void tintHits(const Container& scene, const Canvas& canvas)
     for (int y = 0; y < canvas.height; ++y) {
         std::uint32_t* const row = canvas.pixels + static_cast<std::ptrdiff_t>(y) * (canvas.stride / 4);
         for (int x = 0; x < canvas.width; ++x) {
+            // Half of each channel, and half of the mark's.
             if (takesTap(scene, {x + 0.5, y + 0.5}))
                 row[x] = (row[x] >> 1 & 0x7F7F7F) + (kMark >> 1 & 0x7F7F7F);
         }
@@ -124,7 +131,7 @@ void writeSheet(const Options& options)
     const auto count = static_cast<int>(cells.size());
     const auto columns = static_cast<int>(std::ceil(std::sqrt(count)));
     const int rows = (count + columns - 1) / columns;
-    const double longestSide = count == 1 ? 1280 : std::min(640, 2560 / columns);
+    const double longestSide = count == 1 ? kAloneSide : std::min(kCellSide, kSheetWidth / columns);
     const double scale = longestSide / std::max(options.view.width, options.view.height);
     const Matrix view = Matrix::scaling({scale, scale}) * Matrix::translation({-options.view.x, -options.view.y});
     const PixelRect size = PixelRect::around(view.apply(options.view));
