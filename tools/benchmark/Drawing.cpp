@@ -23,6 +23,7 @@ public:
     {
         if (scene_)
             scene_->removeFromParent();
+        // The stage's 1280 x 960, of which a 16:9 display shows y 120 to 840.
         scene_ = make<Container>();
         scene_->setScale(1.5);
         scene_->setY(-180);

@@ -54,6 +54,7 @@ double residentMiB()
 {
     std::ifstream statm("/proc/self/statm");
     double pages = 0;
+    // The size of the whole program, and then the part of it that is resident.
     statm >> pages >> pages;
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }

@@ -159,7 +159,7 @@ public:
              {largestIn_, largestWrite_});
         line("restoring it and painting it", {largestIn_, restore_});
         std::cout << std::left << std::setw(44) << "peak memory" << std::right << std::setw(8) << peakMiB()
-                  << " MiB, reached in " << peak_.where << '\n';
+                  << " MiB, reached in " << peakReachedIn_ << '\n';
     }
 
 private:
@@ -179,8 +179,10 @@ private:
         if (const std::string popup = sight::popupName(); !popup.empty() && seenPopups_.insert(popup).second)
             opening_.offer(popup, cost);
         longestTurn_.offer(screen, cost);
-        if (const double peak = peakMiB(); peak > peak_.cost.wall)
-            peak_ = {screen + " " + sight::popupName(), {peak, peak}};
+        if (const double peak = peakMiB(); peak > peakSoFar_) {
+            peakSoFar_ = peak;
+            peakReachedIn_ = screen + " " + sight::popupName();
+        }
         since_ = Stopwatch();
     }
 
@@ -229,7 +231,8 @@ private:
     Worst opening_;
     Worst longestTurn_;
     Worst busiest_;
-    Worst peak_;
+    double peakSoFar_ = 0;
+    std::string peakReachedIn_;
     std::string largestSave_;
     std::filesystem::path largestFile_;
     std::string largestIn_;
@@ -239,8 +242,8 @@ private:
 
 } // namespace
 
-/// benchmark-game [--saved FOLDER] [PLACE...]: with names of places, it only rests in those, in the game saved in that
-/// folder or in a new one.
+/// benchmark-game [--saved FOLDER] [PLACE...]: with places (QB.screens::Office), it only rests in those, in the game
+/// saved in that folder or in a new one.
 int main(int argc, char** argv)
 {
     std::vector<std::string> places(argv + 1, argv + argc);
@@ -257,11 +260,10 @@ int main(int argc, char** argv)
         if (places.empty()) {
             benchmark.play();
             benchmark.restoreLargest();
-            benchmark.report();
         } else {
             benchmark.rest(places);
-            benchmark.report();
         }
+        benchmark.report();
     } catch (const std::exception& error) {
         std::cerr << "benchmark-game: " << error.what() << '\n';
         status = EXIT_FAILURE;
