@@ -7,7 +7,6 @@
 #include "framework/utils/SaveSystem.h"
 #include "walkthrough/Steps.h"
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
