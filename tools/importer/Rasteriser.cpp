@@ -12,9 +12,12 @@ namespace vel::importer {
 namespace {
 
 /// Part of every digest: change it whenever this file would paint a job differently.
-constexpr std::string_view kRecipe = "2";
+constexpr std::string_view kRecipe = "3";
 
 constexpr float kQuality = 90;
+/// This keeps 136 levels of alpha: steps too fine to see, and few enough that the decoder holds one byte a pixel for
+/// them rather than four, which for a full-screen panel is 20 MiB less while it is decoded.
+constexpr int kAlphaQuality = 85;
 /// Of 0 to 6. More makes the files a little smaller, and the first build longer.
 constexpr int kEffort = 2;
 /// A larger picture is painted at a lower scale.
@@ -159,6 +162,7 @@ std::string encode(const Surface& image, bool opaque)
     if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, kQuality) || !WebPPictureInit(&picture))
         throw Error("the WebP library does not match its headers");
     config.method = kEffort;
+    config.alpha_quality = kAlphaQuality;
     std::string file;
     picture.use_argb = 1;
     picture.width = picture.argb_stride = image.box().width;
