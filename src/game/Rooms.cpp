@@ -87,7 +87,9 @@ void Talk::actorTalk() const
         partner->playAnim(talkingFrame_(partner->currentFrame()));
 }
 
-DialogPart aside(std::string key) { return Dialog::createPart(std::move(key), Characters::DIALOG_ACTOR_MAIN); }
+DialogPart line(std::string key, Portrait speaker) { return Dialog::createPart(std::move(key), speaker); }
+
+DialogPart aside(std::string key) { return line(std::move(key), Characters::DIALOG_ACTOR_MAIN); }
 
 Dialogue remark(Room& room, std::string key, Callback then)
 {

@@ -112,11 +112,13 @@ public:
     /// The same lines, finished by a published method instead: for an item that is offered before any talk.
     Dialogue leadingTo(const Dialogue& script, const char* method) const;
 
+    /// Both rest, as at the end of a script: for an item's use that leads on without a line.
     void dontTalk() const;
+
+private:
     void mainActorTalk() const;
     void actorTalk() const;
 
-private:
     Room& room_;
     const Player& player_;
     ClassRef partner_;
@@ -124,7 +126,9 @@ private:
     std::function<int(int)> talkingFrame_;
 };
 
-/// A line of the player's that leaves the figures as they are.
+/// A line that leaves the figures as they are.
+DialogPart line(std::string key, Portrait speaker);
+/// The same for a line of the player's.
 DialogPart aside(std::string key);
 /// For the constructor: one such line, with something to follow it.
 Dialogue remark(Room& room, std::string key, Callback then);
