@@ -107,6 +107,13 @@ UseItem& createCharacter(Room& room, ClassRef character, const Action& tap, cons
     return room.createUseItem(character, Idle).addAction(tap).addAction(withAnything(refusal));
 }
 
+void handOver(Room& room, ClassRef character, Asset item, const char* step, const char* reply)
+{
+    consume(item);
+    room.getUseItem(character).addAction(reply);
+    HintSystem::progress(step);
+}
+
 void createPickup(Room& room, ClassRef thing, Asset item, const char* completion)
 {
     room.createPickupItem(

@@ -150,6 +150,9 @@ Action opens(Room& room)
 
 /// A character who wants no item but those that he is given actions for.
 UseItem& createCharacter(Room& room, ClassRef character, const Action& tap, const char* refusal = "hedwant_zodida");
+/// The character is given the item that he was after: it is used up, the step is reported, and from then on a tap
+/// gets `reply`, which the constructor gives him with `willGet`.
+void handOver(Room& room, ClassRef character, Asset item, const char* step, const char* reply = "nothinghim_zodida");
 /// A thing that enters the inventory when it is tapped, after the published method `completion` has run.
 void createPickup(Room& room, ClassRef thing, Asset item, const char* completion);
 /// A door that `key` opens; from then on a tap runs the room's published method "enter".
