@@ -1,5 +1,4 @@
 #include "framework/QuestV2/QuestEngine.h"
-#include "framework/display/CutScene.h"
 #include "game/GameTest.h"
 #include "game/QB/MobileMain.h"
 #include "game/Sources.h"
