@@ -2,7 +2,7 @@
 
 #include "runtime/core/ClassRef.h"
 
-/// The pictures that several screens name. A room's own things are named in its source file.
+/// Every inventory item, and the exits that several rooms share. A room's own things are named in its source file.
 namespace qb::art {
 
 using vel::Asset;

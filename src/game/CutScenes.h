@@ -7,8 +7,6 @@
 
 namespace qb {
 
-inline DialogPart line(std::string key, Portrait speaker) { return Dialog::createPart(std::move(key), speaker); }
-
 /// A line of the player's, and the sound of what happens when it is dismissed.
 inline DialogPart asideThen(std::string key, Asset sound)
 {

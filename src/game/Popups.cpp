@@ -1,5 +1,7 @@
 #include "game/Popups.h"
 
+#include "framework/langV2/LangController.h"
+
 namespace qb {
 
 void succeed(InteractiveScreen& popup, Success success)

@@ -2,7 +2,6 @@
 
 #include "framework/QuestV2/events/HelperEvent.h"
 #include "framework/QuestV2/helpers/Code.h"
-#include "framework/langV2/LangController.h"
 #include "game/Rooms.h"
 
 // What every pop-up is written with. A pop-up's art is named after its class, and so is its step.

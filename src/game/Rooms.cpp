@@ -87,7 +87,9 @@ void Talk::actorTalk() const
         partner->playAnim(talkingFrame_(partner->currentFrame()));
 }
 
-DialogPart aside(std::string key) { return Dialog::createPart(std::move(key), Characters::DIALOG_ACTOR_MAIN); }
+DialogPart line(std::string key, Portrait speaker) { return Dialog::createPart(std::move(key), speaker); }
+
+DialogPart aside(std::string key) { return line(std::move(key), Characters::DIALOG_ACTOR_MAIN); }
 
 Dialogue remark(Room& room, std::string key, Callback then)
 {
@@ -103,6 +105,13 @@ void willGet(Room& room, ClassRef thing, std::initializer_list<Action> actions)
 UseItem& createCharacter(Room& room, ClassRef character, const Action& tap, const char* refusal)
 {
     return room.createUseItem(character, Idle).addAction(tap).addAction(withAnything(refusal));
+}
+
+void handOver(Room& room, ClassRef character, Asset item, const char* step, const char* reply)
+{
+    consume(item);
+    room.getUseItem(character).addAction(reply);
+    HintSystem::progress(step);
 }
 
 void createPickup(Room& room, ClassRef thing, Asset item, const char* completion)

@@ -112,11 +112,13 @@ public:
     /// The same lines, finished by a published method instead: for an item that is offered before any talk.
     Dialogue leadingTo(const Dialogue& script, const char* method) const;
 
+    /// Both rest, as at the end of a script: for an item's use that leads on without a line.
     void dontTalk() const;
+
+private:
     void mainActorTalk() const;
     void actorTalk() const;
 
-private:
     Room& room_;
     const Player& player_;
     ClassRef partner_;
@@ -124,7 +126,9 @@ private:
     std::function<int(int)> talkingFrame_;
 };
 
-/// A line of the player's that leaves the figures as they are.
+/// A line that leaves the figures as they are.
+DialogPart line(std::string key, Portrait speaker);
+/// The same for a line of the player's.
 DialogPart aside(std::string key);
 /// For the constructor: one such line, with something to follow it.
 Dialogue remark(Room& room, std::string key, Callback then);
@@ -146,6 +150,9 @@ Action opens(Room& room)
 
 /// A character who wants no item but those that he is given actions for.
 UseItem& createCharacter(Room& room, ClassRef character, const Action& tap, const char* refusal = "hedwant_zodida");
+/// The character is given the item that he was after: it is used up, the step is reported, and from then on a tap
+/// gets `reply`, which the constructor gives him with `willGet`.
+void handOver(Room& room, ClassRef character, Asset item, const char* step, const char* reply = "nothinghim_zodida");
 /// A thing that enters the inventory when it is tapped, after the published method `completion` has run.
 void createPickup(Room& room, ClassRef thing, Asset item, const char* completion);
 /// A door that `key` opens; from then on a tap runs the room's published method "enter".

@@ -1,5 +1,4 @@
 #include "framework/QuestV2/QuestEngine.h"
-#include "framework/display/CutScene.h"
 #include "game/GameTest.h"
 #include "game/QB/MobileMain.h"
 #include "game/Sources.h"
@@ -54,8 +53,7 @@ Names hintPictures()
 /// The strings in that code that have the form of a dialogue key, and name no published method.
 Names linesIn(const std::map<std::string, std::string>& code)
 {
-    return namesIn(code, R"re("((?!start|final)[a-z]+\d+[a-zA-Z]?|\w+_zodida)")re") -
-           namesIn(code, R"re(\{"(\w+)", &)re");
+    return namesIn(code, "\"(" + kDialogueKey + ")\"") - namesIn(code, R"re(\{"(\w+)", &)re");
 }
 
 /// The keys of the texts that the code puts into fields of the art.

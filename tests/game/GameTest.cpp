@@ -94,7 +94,7 @@ const LangBase& english()
 
 std::vector<std::string> dialogueKeys()
 {
-    const std::regex spoken(R"((?!start|final)[a-z]+\d+[a-zA-Z]?|\w+_zodida)");
+    const std::regex spoken(kDialogueKey);
     std::vector<std::string> keys;
     for (const auto& [key, text] : english().asArray()) {
         if (std::regex_match(key.begin(), key.end(), spoken))

@@ -53,7 +53,9 @@ std::vector<T*> visibleIn(DisplayObject& root)
 }
 
 const LangBase& english();
-/// The keys of the dialogue, in the script's order: those named after a speaker.
+/// The form of a key of the dialogue: it is named after a speaker.
+inline const std::string kDialogueKey = R"((?!start|final)[a-z]+\d+[a-zA-Z]?|\w+_zodida)";
+/// The keys of the dialogue, in the script's order.
 std::vector<std::string> dialogueKeys();
 /// Labels that every table has and no screen shows.
 inline const std::set<std::string> kSpareLabels{"time", "start", "walkthrough"};

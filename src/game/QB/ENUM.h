@@ -29,7 +29,7 @@ struct ENUM {
     static inline bool toilet = false;
     /// The dead assistant's note has been taken.
     static inline bool deadnote = false;
-    /// The play time.
+    /// The play time. It is counted and saved, and no screen shows it.
     static inline Ref<EngineTimer> timer;
 
     static constexpr Asset mainActorClass{"Zodida_GD"};

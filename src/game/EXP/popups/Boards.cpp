@@ -37,11 +37,12 @@ public:
     }
 
 private:
+    static constexpr std::size_t kSquares = 24;
     enum SquareFrame { Covered = 1, Uncovered };
 
     static std::vector<int> cleared()
     {
-        std::vector<int> squares(24, Uncovered);
+        std::vector<int> squares(kSquares, Uncovered);
         for (const std::size_t bomb : {1U, 2U, 6U, 7U, 11U, 22U})
             squares[bomb] = Covered;
         return squares;

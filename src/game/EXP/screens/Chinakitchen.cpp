@@ -20,9 +20,7 @@ public:
 
     void useEgg()
     {
-        consume(art::InvEgg);
-        getUseItem(kChef).addAction("nothinghim_zodida");
-        HintSystem::progress("InvEgg->Chef");
+        handOver(*this, kChef, art::InvEgg, "InvEgg->Chef");
         give(*this, art::InvEggroll);
         switchToOther(classOf<Cseggroll>());
     }

@@ -39,10 +39,8 @@ private:
 
     void pay()
     {
-        consume(art::InvEggroll);
-        getUseItem(kDealer).addAction("nothinghim_zodida");
+        handOver(*this, kDealer, art::InvEggroll, "InvEggroll->Oldchinese");
         getUseItem(kElevator).addAction("open");
-        HintSystem::progress("InvEggroll->Oldchinese");
         createDialog(paid_);
     }
 

@@ -25,9 +25,7 @@ public:
 
     void useGum()
     {
-        consume(art::InvGum);
-        getUseItem(kTeller).addAction("nothingher_zodida");
-        HintSystem::progress("InvGum->Fortuneteller");
+        handOver(*this, kTeller, art::InvGum, "InvGum->Fortuneteller", "nothingher_zodida");
         createDialog(egg_);
     }
 

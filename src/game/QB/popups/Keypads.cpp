@@ -30,7 +30,7 @@ private:
         createDialog(call_);
     }
 
-    static DialogPart voice(const char* key) { return Dialog::createPart(key, Characters::UNKNOWN); }
+    static DialogPart voice(const char* key) { return line(key, Characters::UNKNOWN); }
     void noteCode() { give(*this, art::Inv5456, Asset{"Pu5456_GD"}); }
 
     Dialogue call_ = registerDialogReference(

@@ -72,9 +72,7 @@ private:
 
     void deliverBoard()
     {
-        consume(art::InvOuija);
-        getUseItem(kKeeper).addAction("nothinghim_zodida");
-        HintSystem::progress("InvOuija->Comicguy");
+        handOver(*this, kKeeper, art::InvOuija, "InvOuija->Comicguy");
         createDialog(delivery_);
     }
 

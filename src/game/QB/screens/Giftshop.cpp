@@ -26,9 +26,7 @@ public:
 
     void usePostcard()
     {
-        consume(art::InvPostcard);
-        getUseItem(kOwner).addAction("nothinghim_zodida");
-        HintSystem::progress("InvPostcard->Gifty");
+        handOver(*this, kOwner, art::InvPostcard, "InvPostcard->Gifty");
         createDialog(postcardBack_);
     }
 

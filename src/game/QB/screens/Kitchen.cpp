@@ -80,9 +80,8 @@ private:
 
     Player player_{*this, stance::Left};
     Talk talk_{*this, player_, kCook, Characters::BURGER};
-    Dialogue greeting_ =
-        talk_.script({talk_.me("zodida24"), talk_.them("burger1"), Dialog::createPart("burger2", Characters::BURGER),
-                      talk_.me("zodida25"), talk_.them("burger3")});
+    Dialogue greeting_ = talk_.script({talk_.me("zodida24"), talk_.them("burger1"), line("burger2", Characters::BURGER),
+                                       talk_.me("zodida25"), talk_.them("burger3")});
     Dialogue reminder_ = talk_.script({talk_.them("burger4")});
     AnimObject flight_ = registerAnimReference(kCook, Flung, &Kitchen::cookGone);
 };

@@ -37,9 +37,7 @@ public:
 
     void useChocolate()
     {
-        consume(art::InvChocolate);
-        getUseItem(kGuest).addAction("nothinghim_zodida");
-        HintSystem::progress("InvChocolate->Fatguy");
+        handOver(*this, kGuest, art::InvChocolate, "InvChocolate->Fatguy");
         createDialog(dessert_);
     }
 

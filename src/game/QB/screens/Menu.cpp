@@ -14,8 +14,8 @@ class Menu : public InteractiveScreen {
 public:
     Menu() : InteractiveScreen(Asset{"Menu_GD"})
     {
-        for (int placeholder = 0; placeholder < 7; ++placeholder)
-            inner("dummytxt" + std::to_string(placeholder)).removeFromParent();
+        for (int field = 0; field < kSampleFields; ++field)
+            inner("dummytxt" + std::to_string(field)).removeFromParent();
         listen(ScreenEvent::CREATE, &Menu::build);
         listen(ScreenEvent::SCREEN_LOAD, &Menu::loaded);
     }
@@ -23,6 +23,8 @@ public:
 private:
     static constexpr Asset kPartOne{"Playpart1_GD"};
     static constexpr Asset kPartTwo{"Playpart2_GD"};
+    /// The art's sample text fields, dummytxt0 and on, which are not for show.
+    static constexpr int kSampleFields = 7;
 
     void build()
     {

@@ -41,8 +41,8 @@ private:
 
     Player player_{*this, stance::Aisle};
     Talk talk_{*this, player_, kManager, Characters::MANAGER};
-    Dialogue demand_ = talk_.script({talk_.them("manager1"), talk_.me("zodida116"), talk_.them("manager2"),
-                                     Dialog::createPart("manager3", Characters::MANAGER)});
+    Dialogue demand_ = talk_.script(
+        {talk_.them("manager1"), talk_.me("zodida116"), talk_.them("manager2"), line("manager3", Characters::MANAGER)});
     Dialogue reminder_ = talk_.script({talk_.them("manager4")});
     Dialogue refusal_ = talk_.script({talk_.them("manager7")});
     Dialogue secret_ =

@@ -39,10 +39,8 @@ private:
 
     void showTicket()
     {
-        consume(art::InvTicket);
-        getUseItem(kUsher).addAction("nothinghim_zodida");
+        handOver(*this, kUsher, art::InvTicket, "InvTicket->Cinemaguy");
         getUseItem(kEntrance).addAction("enter");
-        HintSystem::progress("InvTicket->Cinemaguy");
         createDialog(admitted_);
     }
 
