@@ -36,10 +36,15 @@ const CodeSettings& Code::getFor(ClassRef popupClass)
 
 void LockOptions::playSoundOf(const std::string& control) const
 {
-    if (const auto* each = std::get_if<std::map<std::string, ClassRef>>(&sounds))
-        VelSoundController::playSound(each->contains(control) ? each->at(control) : ClassRef());
-    else if (std::get<ClassRef>(sounds))
-        VelSoundController::playSound(std::get<ClassRef>(sounds));
+    ClassRef sound;
+    if (const auto* each = std::get_if<std::map<std::string, ClassRef>>(&sounds)) {
+        if (const auto own = each->find(control); own != each->end())
+            sound = own->second;
+    } else {
+        sound = std::get<ClassRef>(sounds);
+    }
+    if (sound)
+        VelSoundController::playSound(sound);
 }
 
 } // namespace vel

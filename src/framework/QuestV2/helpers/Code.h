@@ -47,7 +47,7 @@ public:
 
 /// What a lock is made from, besides its art.
 struct LockOptions {
-    /// One for every control; or one for each, by a wheel's index or a key's symbol.
+    /// One for every control; or one for each, by a wheel's index or a key's symbol: a control left out is silent.
     std::variant<ClassRef, std::map<std::string, ClassRef>> sounds;
     /// Left out, those that Code has for the pop-up's class.
     std::optional<CodeSettings> settings;

@@ -77,6 +77,15 @@ TEST_F(PuzzlesTest, AKeypadAcceptsAnyEntryThatEndsWithACode)
     EXPECT_EQ(press({"btnC", "btn1"}), "change b/b; lose");
 }
 
+TEST_F(PuzzlesTest, AKeyWithoutASoundOfItsOwnIsSilent)
+{
+    open(definePuzzle<CoderNew>(art::Keypad,
+                                LockOptions{.sounds = std::map<std::string, ClassRef>{{"b", defineSound("Beep_MP3")}},
+                                            .settings = CodeSettings{{"ba"}, {"a", "b"}}}));
+    EXPECT_EQ(press({"btn0", "btn1", "btn0"}), "change a/a; lose; change ab/ab; lose; change aba/ba; done");
+    EXPECT_THAT(audio().played(), ElementsAre("Beep_MP3"));
+}
+
 TEST_F(PuzzlesTest, AMaskedKeypadWithADoneControlSkipsAnEmptyEntry)
 {
     open(definePuzzle<CoderNew>(art::Console, LockOptions{.settings = CodeSettings{{"ab"}, {"a", "b"}}, .mask = "*"}));
