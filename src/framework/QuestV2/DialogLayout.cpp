@@ -9,6 +9,9 @@ namespace {
 
 using VelMath::half;
 
+/// How far above the middle of a centred box its text, with any buttons below it, stands.
+constexpr double kCentredTextLift = 5;
+
 bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
 } // namespace
@@ -51,7 +54,7 @@ void DialogLayout::locateCenter(const DialogContent& content)
         block_ += picture.height - m;
     height += 4 * m;
 
-    text = {(width - content.text.x) / 2, (height - block_) / 2 - 5};
+    text = {(width - content.text.x) / 2, (height - block_) / 2 - kCentredTextLift};
     portrait = {(width - (picture.width + m / 2)) / 2 - picture.x,
                 stacked ? text.y + content.text.y + m : height - picture.height};
     if (content.picY != 0) {

@@ -19,6 +19,7 @@ EngineTimer::EngineTimer(ClassRef graphicsClass, Options options)
 
 std::string EngineTimer::timeFormat(int seconds, Format format, const std::string& delimiter)
 {
+    // A countdown of a whole minute starts on 60, not on 00.
     if (format == SECONDS)
         return twoDigits(seconds == 60 ? 60 : seconds % 60);
     const std::string hours = format == HOURS ? twoDigits(seconds / 3600) + delimiter : "";
