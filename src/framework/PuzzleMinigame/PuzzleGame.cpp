@@ -14,7 +14,9 @@ using PuzzleMinigame::Part;
 
 const ClassRegistration<PuzzleGame, Minigame> registration("com.velmora.PuzzleMinigame::PuzzleGame");
 
-constexpr ColourTransform kDarkened{0.2, 0.2, 0.2, 1, 1, 1, 1, 1};
+/// A piece that starts in place keeps a fifth of its colour.
+constexpr ColourTransform kDarkened{
+    .red = 0.2, .green = 0.2, .blue = 0.2, .redOffset = 1, .greenOffset = 1, .blueOffset = 1, .alphaOffset = 1};
 constexpr Point kHome;
 
 } // namespace
