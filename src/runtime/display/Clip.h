@@ -14,7 +14,6 @@ public:
     int currentFrame() const { return frame_; }
     int totalFrames() const;
     bool onLastFrame() const { return frame_ == totalFrames(); }
-    bool isPlaying() const { return playing_; }
 
     void play();
     void stop() { playing_ = false; }

@@ -65,19 +65,11 @@ void TextField::setText(std::string text)
     invalidate();
 }
 
-bool TextField::wordWrap() const { return block_.wordWrap; }
-
 void TextField::setWordWrap(bool on) { change(&TextBlock::wordWrap, on); }
-
-bool TextField::multiline() const { return multiline_; }
 
 void TextField::setMultiline(bool on) { multiline_ = on; }
 
-int TextField::maxChars() const { return maxChars_; }
-
 void TextField::setMaxChars(int count) { maxChars_ = count; }
-
-AutoSize TextField::autoSize() const { return autoSize_; }
 
 void TextField::setAutoSize(AutoSize mode)
 {
@@ -85,11 +77,7 @@ void TextField::setAutoSize(AutoSize mode)
         invalidate();
 }
 
-bool TextField::embedFonts() const { return block_.embedFonts; }
-
 void TextField::setEmbedFonts(bool on) { change(&TextBlock::embedFonts, on); }
-
-TextFormat TextField::defaultTextFormat() const { return block_.format; }
 
 void TextField::setDefaultTextFormat(const TextFormat& format)
 {
@@ -121,8 +109,6 @@ void TextField::setSelection(int begin, int end)
     selectionBegin_ = std::clamp(std::min(begin, end), 0, length());
     selectionEnd_ = std::clamp(std::max(begin, end), 0, length());
 }
-
-bool TextField::isInput() const { return input_; }
 
 void TextField::setInput(bool on) { input_ = on; }
 

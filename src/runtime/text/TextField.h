@@ -21,21 +21,15 @@ public:
     const std::string& getText() const;
     void setText(std::string text);
 
-    bool wordWrap() const;
     void setWordWrap(bool on);
-    bool multiline() const;
     void setMultiline(bool on);
     /// Limits typing only; 0 for no limit.
-    int maxChars() const;
     void setMaxChars(int count);
-    AutoSize autoSize() const;
     void setAutoSize(AutoSize mode);
     /// Off, the device's own face is used in place of the one named.
-    bool embedFonts() const;
     void setEmbedFonts(bool on);
 
-    /// The look of the whole text, with every field set.
-    TextFormat defaultTextFormat() const;
+    /// Changes the look of the whole text.
     void setDefaultTextFormat(const TextFormat& format);
     /// The look of a range until the text is next set; -1 for all of it.
     void setTextFormat(const TextFormat& format, int begin = -1, int end = -1);
@@ -44,7 +38,6 @@ public:
     void setSelection(int begin, int end);
 
     /// Whether the player can type in it. A press on such a field gives it the focus.
-    bool isInput() const;
     void setInput(bool on);
     /// Typed text, for the field with the focus. An input field sends TextEvent::TEXT_INPUT and takes the text
     /// unless that is prevented; "\b" deletes.
