@@ -65,8 +65,6 @@ public:
     /// Presses a button of the latest alert. Throws when it has been answered, or has no such button.
     void answerAlert(const std::string& label);
     const std::vector<std::string>& openedAddresses() const { return openedAddresses_; }
-    const std::vector<std::string>& pageLog() const { return pageLog_; }
-    bool isImmersive() const { return immersive_.entered; }
     int memoryRequests() const { return memoryRequests_; }
     void recordErrors(bool on = true) { recordErrors_ = on; }
     /// The messages recorded since the last call.
@@ -91,7 +89,6 @@ public:
     Network& network() override { return components_.network ? *components_.network : network_; }
     bool showAlert(Alert alert) override;
     void openAddress(const std::string& address) override { openedAddresses_.push_back(address); }
-    void logToPage(const std::string& message) override { pageLog_.push_back(message); }
     void freeMemory() override { ++memoryRequests_; }
     ImmersiveFullScreen* immersiveFullScreen() override { return device_.immersiveFullScreen ? &immersive_ : nullptr; }
     NetworkInformation* networkInformation() override { return device_.networkInformation ? &network_ : nullptr; }
@@ -101,10 +98,8 @@ public:
 
 private:
     struct Immersive : ImmersiveFullScreen {
-        bool entered = false;
-
         bool isSupported() const override { return true; }
-        void enter() override { entered = true; }
+        void enter() override {}
     };
 
     DeviceProfile device_;
@@ -123,7 +118,6 @@ private:
     std::vector<Alert> alerts_;
     bool alertOpen_ = false;
     std::vector<std::string> openedAddresses_;
-    std::vector<std::string> pageLog_;
     int memoryRequests_ = 0;
     bool recordErrors_ = false;
     std::vector<std::string> errors_;

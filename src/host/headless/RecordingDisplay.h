@@ -4,35 +4,25 @@
 
 namespace vel {
 
-/// Keeps what was asked of the display, for anyone to read.
+/// Keeps the orientation and the pointers that were asked of the display, and ignores the rest.
 struct RecordingDisplay : Display {
     double width = 0;
-    bool nativePointers = true;
 
-    bool fullScreen = false;
     Orientation turned = Orientation::Default;
-    bool keepAwake = false;
-    bool multiTouch = true;
-    bool contextMenu = true;
-    bool builtInMenuEntries = true;
     bool systemPointer = true;
     /// The hot spots of the registered pointers.
     std::map<std::string, Point> pointers;
     std::string pointer;
 
     double fullScreenWidth() const override { return width; }
-    void setFullScreen(bool on) override { fullScreen = on; }
+    void setFullScreen(bool /*on*/) override {}
     Orientation orientation() const override { return turned; }
     void setOrientation(Orientation orientation) override { turned = orientation; }
-    void setKeepAwake(bool on) override { keepAwake = on; }
-    void setMultiTouch(bool on) override { multiTouch = on; }
-    void setContextMenu(bool shown, bool builtInEntries) override
-    {
-        contextMenu = shown;
-        builtInMenuEntries = builtInEntries;
-    }
+    void setKeepAwake(bool /*on*/) override {}
+    void setMultiTouch(bool /*on*/) override {}
+    void setContextMenu(bool /*shown*/, bool /*builtInEntries*/) override {}
     void showSystemPointer(bool shown) override { systemPointer = shown; }
-    bool supportsNativePointers() const override { return nativePointers; }
+    bool supportsNativePointers() const override { return true; }
     void registerPointer(const std::string& name, const BitmapData& /*picture*/, Point hotSpot) override
     {
         pointers[name] = hotSpot;
