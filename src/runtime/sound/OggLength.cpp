@@ -10,12 +10,19 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view kPageStart = "OggS\0"sv;
 constexpr std::size_t kGranuleOffset = 6;
+constexpr std::size_t kGranuleSize = 8;
 constexpr std::size_t kSerialOffset = 14;
+constexpr std::size_t kSerialSize = 4;
 constexpr std::size_t kPageHeaderSize = 27;
 constexpr std::streamoff kLargestPage = 65307;
 /// The first page holds one segment: the codec's identification.
 constexpr std::size_t kIdentificationOffset = kPageHeaderSize + 1;
 constexpr std::size_t kIdentificationSize = 16;
+/// Within the identification: Vorbis gives its sample rate, and Opus the samples to skip at the start.
+constexpr std::size_t kVorbisRateOffset = 12;
+constexpr std::size_t kVorbisRateSize = 4;
+constexpr std::size_t kOpusPreSkipOffset = 10;
+constexpr std::size_t kOpusPreSkipSize = 2;
 constexpr double kOpusRate = 48000;
 
 std::string readAt(std::ifstream& in, std::streamoff offset, std::streamoff count)
@@ -38,7 +45,7 @@ double lastGranule(std::string_view tail, std::string_view serial)
 {
     for (std::size_t page = tail.size() - kPageHeaderSize + 1; page-- > 0;) {
         if (tail.substr(page).starts_with(kPageStart) && tail.substr(page + kSerialOffset).starts_with(serial))
-            return littleEndian(tail.substr(page + kGranuleOffset, 8));
+            return littleEndian(tail.substr(page + kGranuleOffset, kGranuleSize));
     }
     return 0;
 }
@@ -54,15 +61,15 @@ Milliseconds oggLength(const std::filesystem::path& file)
         return {};
     const std::string head = readAt(in, 0, kHeadSize);
     const std::streamoff tailSize = std::min(size, kLargestPage);
-    double samples = lastGranule(readAt(in, size - tailSize, tailSize), head.substr(kSerialOffset, 4));
+    double samples = lastGranule(readAt(in, size - tailSize, tailSize), head.substr(kSerialOffset, kSerialSize));
 
     const std::string identification = head.substr(kIdentificationOffset);
     double rate = 0;
     if (identification.starts_with("\1vorbis")) {
-        rate = littleEndian(identification.substr(12, 4));
+        rate = littleEndian(identification.substr(kVorbisRateOffset, kVorbisRateSize));
     } else if (identification.starts_with("OpusHead")) {
         rate = kOpusRate;
-        samples -= littleEndian(identification.substr(10, 2));
+        samples -= littleEndian(identification.substr(kOpusPreSkipOffset, kOpusPreSkipSize));
     }
     return Milliseconds(rate > 0 && samples > 0 ? 1000 * samples / rate : 0);
 }
