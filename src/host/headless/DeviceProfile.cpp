@@ -4,14 +4,30 @@ namespace vel {
 
 DeviceProfile DeviceProfile::android(Point size)
 {
-    return {.facts = {"Android", "Linux", size, true, "app:/main"}, .size = size, .immersiveFullScreen = true};
+    return {.facts = {.manufacturer = "Android",
+                      .operatingSystem = "Linux",
+                      .screenResolution = size,
+                      .touchScreen = true,
+                      .loadAddress = "app:/main"},
+            .size = size,
+            .immersiveFullScreen = true};
 }
 
 DeviceProfile DeviceProfile::ios(Point size)
 {
-    return {.facts = {"iOS", "iPhone OS", size, true, "app:/main"}, .size = size};
+    return {.facts = {.manufacturer = "iOS",
+                      .operatingSystem = "iPhone OS",
+                      .screenResolution = size,
+                      .touchScreen = true,
+                      .loadAddress = "app:/main"},
+            .size = size};
 }
 
-DeviceProfile DeviceProfile::desktop(Point size) { return {.facts = {"Desktop", "Linux", size, true}, .size = size}; }
+DeviceProfile DeviceProfile::desktop(Point size)
+{
+    return {
+        .facts = {.manufacturer = "Desktop", .operatingSystem = "Linux", .screenResolution = size, .touchScreen = true},
+        .size = size};
+}
 
 } // namespace vel
