@@ -29,6 +29,14 @@ std::size_t bytesOf(const std::string& text, int count)
     return static_cast<std::size_t>(end - text.c_str());
 }
 
+/// The characters from `begin` up to `end`: all of them when `begin` is -1, or the one at `begin` when `end` is.
+TextSpan spanOf(int begin, int end, int length)
+{
+    if (end < 0)
+        end = begin < 0 ? length : begin + 1;
+    return {std::max(begin, 0), end};
+}
+
 TextFormat overlaid(const TextFormat& format, const TextFormat& change)
 {
     return {change.font ? change.font : format.font, change.size ? change.size : format.size,
@@ -86,19 +94,18 @@ void TextField::setDefaultTextFormat(const TextFormat& format)
 
 void TextField::setTextFormat(const TextFormat& format, int begin, int end)
 {
-    if (end < 0)
-        end = begin < 0 ? length() : begin + 1;
-    block_.spans.push_back({std::max(begin, 0), end, format});
+    TextSpan span = spanOf(begin, end, length());
+    span.format = format;
+    block_.spans.push_back(std::move(span));
     invalidate();
 }
 
 TextFormat TextField::getTextFormat(int begin, int end) const
 {
-    if (end < 0)
-        end = begin < 0 ? length() : begin + 1;
+    const TextSpan range = spanOf(begin, end, length());
     TextFormat format = block_.format;
     for (const TextSpan& span : block_.spans) {
-        if (span.begin <= std::max(begin, 0) && span.end >= end)
+        if (span.begin <= range.begin && span.end >= range.end)
             format = overlaid(format, span.format);
     }
     return format;

@@ -10,7 +10,7 @@ class TextLayout;
 /// None keeps the box and shrinks the text to fit it; the others fit the box to the text, holding that side still.
 enum class AutoSize { None, Left, Centre, Right };
 
-/// The classic text field: plain UTF-8 text, left to right, in a box whose top left corner is its origin.
+/// A text field: plain UTF-8 text, left to right, in a box whose top left corner is its origin.
 /// Lengths and ranges count characters.
 class TextField : public DisplayObject {
 public:
@@ -87,7 +87,7 @@ private:
     mutable std::shared_ptr<const TextLayout> layout_;
 };
 
-/// The rich-layout text field, whose paragraphs have a direction.
+/// A text field whose paragraphs have a direction, left to right or right to left.
 class RichTextField : public TextField {
 public:
     using TextField::TextField;
