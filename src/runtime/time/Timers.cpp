@@ -29,9 +29,10 @@ void Timers::fireNext(Milliseconds now)
     if (timer.owner.expired())
         return;
     // After a stall a repeating timer goes on from now; it does not fire in a burst.
-    if (timer.interval)
-        pending_.emplace(std::pair(due + *timer.interval > now ? due + *timer.interval : now + *timer.interval, id),
-                         timer);
+    if (timer.interval) {
+        const Milliseconds next = due + *timer.interval;
+        pending_.emplace(std::pair(next > now ? next : now + *timer.interval, id), timer);
+    }
     timer.action();
 }
 
