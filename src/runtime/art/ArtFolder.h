@@ -23,7 +23,6 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path picturesFolder() const { return root_ / "pictures"; }
-    std::filesystem::path pictureFile(const std::string& digest) const;
 
     Index readIndex() const;
     /// Symbols that were read through one ArtFolder share their pictures.
@@ -40,6 +39,7 @@ private:
     struct Reader;
 
     std::filesystem::path symbolFile(const std::string& name) const;
+    std::filesystem::path pictureFile(const std::string& digest) const;
     std::filesystem::path shapeFile(const std::string& digest) const;
 
     std::filesystem::path root_;
