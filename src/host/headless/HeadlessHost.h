@@ -50,7 +50,8 @@ public:
     /// Turn by turn until the condition holds; false when it still does not after the limit.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, Milliseconds limit = 60s);
 
-    // Input, at points of the stage. No time passes and no timer fires. The runtime has the single events.
+    // Input, at points of the stage. No time passes and no timer fires. `runtime()` takes a single press, move or
+    // release.
     void tap(Point position);
     /// Taps `reach(object)`; throws when there is no such point.
     void tap(DisplayObject& object);
@@ -122,7 +123,7 @@ private:
     bool recordErrors_ = false;
     std::vector<std::string> errors_;
 
-    // After all that its objects may still call while they are freed.
+    // Last, so that it goes first: what it frees may still call the members above.
     Runtime runtime_;
     Compositor compositor_;
     std::vector<std::uint32_t> pixels_;
