@@ -11,7 +11,6 @@
 #include <exception>
 #include <functional>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "runtime/core/Object.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace vel {
