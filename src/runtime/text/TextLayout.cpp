@@ -129,7 +129,7 @@ Rect logicalExtent(PangoLayout* layout, double unit)
 TextLayout::TextLayout(TextBlock block, std::optional<int> caret)
     : block_(std::move(block)), pieces_(piecesOf(block_, 1))
 {
-    if (!fits(pieces_))
+    if (!fits(pieces_, 1))
         shrinkToFit();
     placePieces();
     if (caret)
@@ -167,11 +167,11 @@ Point TextLayout::roomForPiece() const
     return {block_.size.x - 2 * marginOf(block_), block_.size.y / std::max(block_.rows, 1)};
 }
 
-bool TextLayout::fits(const std::vector<Piece>& pieces) const
+bool TextLayout::fits(const std::vector<Piece>& pieces, double shrink) const
 {
     const Point room = roomForPiece();
     return std::ranges::all_of(pieces, [&](const Piece& piece) {
-        const Rect extent = logicalExtent(piece.layout.get(), unitOf(block_, shrink_));
+        const Rect extent = logicalExtent(piece.layout.get(), unitOf(block_, shrink));
         return extent.width <= room.x && extent.height <= room.y;
     });
 }
@@ -182,8 +182,8 @@ void TextLayout::shrinkToFit()
     double fitting = 1.0 / (1 << kHalvings);
     double tooLarge = 1;
     for (int i = 0; i < kHalvings; ++i) {
-        shrink_ = (fitting + tooLarge) / 2;
-        (fits(piecesOf(block_, shrink_)) ? fitting : tooLarge) = shrink_;
+        const double middle = (fitting + tooLarge) / 2;
+        (fits(piecesOf(block_, middle), middle) ? fitting : tooLarge) = middle;
     }
     shrink_ = fitting;
     pieces_ = piecesOf(block_, shrink_);

@@ -35,7 +35,8 @@ private:
 
     static std::vector<Piece> piecesOf(const TextBlock& block, double shrink);
     Point roomForPiece() const;
-    bool fits(const std::vector<Piece>& pieces) const;
+    /// Whether pieces laid out at that shrink fit their rows.
+    bool fits(const std::vector<Piece>& pieces, double shrink) const;
     void shrinkToFit();
     void placePieces();
     Rect caretBefore(int character) const;
