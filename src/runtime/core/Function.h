@@ -73,6 +73,7 @@ public:
     template <class Result, class Class, class... Parameters>
     Function(Result (Class::*method)(Parameters...))
         : body_([method](Object* owner, const Arguments& arguments) {
+              // Read as an argument, the owner is cast to the method's class, or refused.
               spread<Parameters...>(arguments, std::bind_front(method, &Arguments::of(owner).at<Class&>(0)));
           })
     {}
