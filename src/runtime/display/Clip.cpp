@@ -114,7 +114,12 @@ void Clip::advanceAll()
 {
     Motion::advanceAll();
     auto& clips = playingClips();
-    std::erase_if(clips, [](const Weak<Clip>& clip) { return !clip || !(clip->listed_ = clip->playing_); });
+    // A clip that has stopped leaves the list, and joins it again when it next plays.
+    std::erase_if(clips, [](const Weak<Clip>& clip) {
+        if (clip)
+            clip->listed_ = clip->playing_;
+        return !clip || !clip->listed_;
+    });
     // By index and only so far: the clips that these frames bring join the list, and show their first frame first.
     for (std::size_t i = 0, count = clips.size(); i < count; ++i)
         clips[i]->advance();
