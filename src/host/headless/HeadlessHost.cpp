@@ -147,6 +147,7 @@ void HeadlessHost::answerAlert(const std::string& label)
 {
     if (!alertOpen_)
         throw Error("No alert is open");
+    // A copy, since the action may show another alert.
     const std::vector<Alert::Choice> choices = alerts_.back().choices;
     const auto chosen = std::ranges::find(choices, label, &Alert::Choice::label);
     if (chosen == choices.end())
