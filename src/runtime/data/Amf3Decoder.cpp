@@ -13,6 +13,7 @@ namespace {
 
 // A few bytes of references can stand for a vast value, so the limit is on its size with every reference written out.
 constexpr std::size_t kMaxSize = std::size_t{32} << 20;
+/// What each value and each name of a sealed field counts towards that size, besides its bytes.
 constexpr std::size_t kSizeOfAnItem = 64;
 
 using Factory = std::function<std::shared_ptr<Externalizable>()>;
@@ -67,8 +68,10 @@ private:
         std::vector<std::string> sealedNames;
     };
 
+    /// A list or an object as it was read, for the references that repeat it.
     struct Complex {
         Value value;
+        /// What it adds to the size and to the depth wherever it stands.
         std::size_t size = 0;
         int height = 0;
     };
@@ -212,6 +215,7 @@ private:
     /// Empty while it is still being read.
     std::vector<std::optional<Complex>> complexes_;
     std::size_t size_ = 0;
+    /// The deepest level reached inside the list or object being read.
     int deepest_ = 0;
 };
 
