@@ -94,7 +94,9 @@ void DesktopHost::handle(const SDL_Event& event)
         updateActivity();
         break;
     case SDL_WINDOWEVENT:
-        handleWindow(event.window);
+        // An alert's box has window events of its own, and sends the last of them after it has closed.
+        if (event.window.windowID == SDL_GetWindowID(window_.handle()))
+            handleWindow(event.window);
         break;
     case SDL_MOUSEMOTION:
         movePointer(window_.toRoot(event.motion.x, event.motion.y));
