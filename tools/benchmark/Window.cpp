@@ -5,6 +5,7 @@
 //
 // benchmark-window [ROOM STEP [THING]]: rests in ROOM, as the walkthrough leaves it after STEP, and taps THING there.
 // Without arguments, that is the office after its drawer is opened, and its water cooler.
+// benchmark-window --bare: the same for a bare window, tapped in its middle, which is what any game here starts from.
 
 #include "framework/QuestV2/Item.h"
 #include "walkthrough/Visitor.h"
@@ -306,8 +307,14 @@ struct Figures {
 
 /// Where a player taps, at 1920 x 1080, to resume the saved game and then to touch the thing.
 struct Aims {
-    Point play;
+    std::optional<Point> play;
     std::optional<Point> thing;
+};
+
+/// What is measured: the game, or the bare window.
+struct Subject {
+    std::string program;
+    std::string windowName;
 };
 
 Aims aim(const std::filesystem::path& saves, const std::string& room, const std::string& thing)
@@ -331,8 +338,8 @@ Aims aim(const std::filesystem::path& saves, const std::string& room, const std:
 
 class Bench {
 public:
-    Bench(std::filesystem::path folder, std::filesystem::path programs)
-        : folder_(std::move(folder)), programs_(std::move(programs)), screen_(folder_)
+    Bench(std::filesystem::path folder, std::filesystem::path programs, Subject subject)
+        : folder_(std::move(folder)), programs_(std::move(programs)), subject_(std::move(subject)), screen_(folder_)
     {}
 
     /// A game saved in that room, where `step` leaves the walkthrough.
@@ -363,7 +370,7 @@ public:
         timeUntil(Clock::now(), [this] { return screen_.colourful() > 0.3; });
         std::this_thread::sleep_for(2s);
         const std::string window =
-            output("DISPLAY=" + screen_.display() + " xdotool search --name '^Quellbrook Hunt$'");
+            output("DISPLAY=" + screen_.display() + " xdotool search --name '^" + subject_.windowName + "$'");
         if (window.empty())
             throw Error("The game has no window");
         const std::string id = window.substr(0, window.find('\n'));
@@ -372,8 +379,10 @@ public:
                 id + " 0 0");
         std::this_thread::sleep_for(2s);
 
-        figures.playTap = tap(aims.play);
-        std::this_thread::sleep_for(5s);
+        if (aims.play) {
+            figures.playTap = tap(*aims.play);
+            std::this_thread::sleep_for(5s);
+        }
 
         const double ran = game.cpuNanoseconds();
         const double served = screen_.server().cpuNanoseconds();
@@ -412,12 +421,13 @@ private:
         std::filesystem::remove_all(home);
         const std::filesystem::path data = home / ".local/share/quellbrook";
         std::filesystem::create_directories(data);
-        std::filesystem::copy(saves, data, std::filesystem::copy_options::recursive);
-        return Process({(programs_ / "quellbrook").string()}, {{"DISPLAY", screen_.display()},
-                                                               {"HOME", home.string()},
-                                                               {"SDL_AUDIODRIVER", "dummy"},
-                                                               {"XDG_DATA_HOME", ""},
-                                                               {"XDG_CONFIG_HOME", ""}});
+        if (!saves.empty())
+            std::filesystem::copy(saves, data, std::filesystem::copy_options::recursive);
+        return Process({(programs_ / subject_.program).string()}, {{"DISPLAY", screen_.display()},
+                                                                   {"HOME", home.string()},
+                                                                   {"SDL_AUDIODRIVER", "dummy"},
+                                                                   {"XDG_DATA_HOME", ""},
+                                                                   {"XDG_CONFIG_HOME", ""}});
     }
 
     void xdotool(const std::string& arguments) const
@@ -457,6 +467,7 @@ private:
 
     std::filesystem::path folder_;
     std::filesystem::path programs_;
+    Subject subject_;
     XScreen screen_;
 };
 
@@ -476,36 +487,53 @@ std::string summary(std::vector<double> values)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 1 || arguments.size() > 3) {
-        std::cerr << "usage: benchmark-window [ROOM STEP [THING]]\n";
+    const bool bare = arguments == std::vector<std::string>{"--bare"};
+    if ((arguments.size() == 1 && !bare) || arguments.size() > 3) {
+        std::cerr << "usage: benchmark-window [ROOM STEP [THING] | --bare]\n";
         return EXIT_FAILURE;
     }
-    const std::string room = arguments.empty() ? "Office" : arguments[0];
-    const std::string step = arguments.empty() ? "Puofficedrawer->solve" : arguments[1];
-    const std::string thing = arguments.empty() ? "Cooler" : arguments.size() == 3 ? arguments[2] : "";
+    const bool usual = arguments.empty() || bare;
+    const std::string room = usual ? "Office" : arguments[0];
+    const std::string step = usual ? "Puofficedrawer->solve" : arguments[1];
+    const std::string thing = usual ? "Cooler" : arguments.size() == 3 ? arguments[2] : "";
 
     char pattern[] = "/tmp/benchmark-window-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     int status = EXIT_SUCCESS;
     try {
-        Bench bench(folder, std::filesystem::canonical("/proc/self/exe").parent_path());
-        const std::filesystem::path saves = bench.save(step);
-        std::filesystem::copy(saves, folder / "probe");
-        const Aims aims = aim(folder / "probe", room, thing);
+        const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
+        if (bare) {
+            Bench bench(folder, programs, {"benchmark-bare-window", "Bare window"});
+            Figures figures;
+            bench.launch({}, figures);
+            bench.play({}, {.thing = Point{kWidth / 2, kHeight / 2}}, figures);
+            std::cout << std::fixed << std::setprecision(1)                                          //
+                      << "launch to the first picture     " << summary(figures.firstPicture) << '\n' //
+                      << "tap on the window               " << summary(figures.taps) << '\n'         //
+                      << "CPU at rest                     " << figures.restPercent << "% of one core, and "
+                      << figures.serverRestPercent << "% in the X server\n"
+                      << "CPU while minimised             " << figures.minimisedPercent << "% of one core\n"
+                      << "peak memory                     " << figures.peakMiB << " MiB\n";
+        } else {
+            Bench bench(folder, programs, {"quellbrook", "Quellbrook Hunt"});
+            const std::filesystem::path saves = bench.save(step);
+            std::filesystem::copy(saves, folder / "probe");
+            const Aims aims = aim(folder / "probe", room, thing);
 
-        Figures figures;
-        bench.launch(saves, figures);
-        bench.play(saves, aims, figures);
-        std::cout << std::fixed << std::setprecision(1)                                          //
-                  << "launch to the first picture     " << summary(figures.firstPicture) << '\n' //
-                  << "launch to the menu              " << summary(figures.firstScreen) << '\n'  //
-                  << "tap on Play to the room         " << figures.playTap << " ms\n"            //
-                  << "tap on " << std::left << std::setw(25) << thing
-                  << (figures.taps.empty() ? "none" : summary(figures.taps)) << '\n'
-                  << "CPU at rest in " << std::setw(17) << room << figures.restPercent << "% of one core, and "
-                  << figures.serverRestPercent << "% in the X server\n"
-                  << "CPU while minimised             " << figures.minimisedPercent << "% of one core\n"
-                  << "peak memory                     " << figures.peakMiB << " MiB\n";
+            Figures figures;
+            bench.launch(saves, figures);
+            bench.play(saves, aims, figures);
+            std::cout << std::fixed << std::setprecision(1)                                          //
+                      << "launch to the first picture     " << summary(figures.firstPicture) << '\n' //
+                      << "launch to the menu              " << summary(figures.firstScreen) << '\n'  //
+                      << "tap on Play to the room         " << figures.playTap << " ms\n"            //
+                      << "tap on " << std::left << std::setw(25) << thing
+                      << (figures.taps.empty() ? "none" : summary(figures.taps)) << '\n'
+                      << "CPU at rest in " << std::setw(17) << room << figures.restPercent << "% of one core, and "
+                      << figures.serverRestPercent << "% in the X server\n"
+                      << "CPU while minimised             " << figures.minimisedPercent << "% of one core\n"
+                      << "peak memory                     " << figures.peakMiB << " MiB\n";
+        }
     } catch (const std::exception& error) {
         std::cerr << "benchmark-window: " << error.what() << '\n';
         status = EXIT_FAILURE;
