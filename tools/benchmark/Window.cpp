@@ -506,7 +506,7 @@ int main(int argc, char** argv)
             Bench bench(folder, programs, {"benchmark-bare-window", "Bare window"});
             Figures figures;
             bench.launch({}, figures);
-            bench.play({}, {.thing = Point{kWidth / 2, kHeight / 2}}, figures);
+            bench.play({}, {.thing = Point{kWidth / 2.0, kHeight / 2.0}}, figures);
             std::cout << std::fixed << std::setprecision(1)                                          //
                       << "launch to the first picture     " << summary(figures.firstPicture) << '\n' //
                       << "tap on the window               " << summary(figures.taps) << '\n'         //

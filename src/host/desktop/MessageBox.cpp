@@ -269,7 +269,7 @@ private:
             cairo_stroke(c);
             const SDL_Point label = sizeOf(buttons_[i].label.get());
             use(c, kText);
-            cairo_move_to(c, area.x + (area.w - label.x) / 2, area.y + (area.h - label.y) / 2);
+            cairo_move_to(c, area.x + (area.w - label.x) / 2.0, area.y + (area.h - label.y) / 2.0);
             pango_cairo_show_layout(c, buttons_[i].label.get());
         }
         cairo_surface_flush(pixels.get());
