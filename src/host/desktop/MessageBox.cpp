@@ -86,7 +86,7 @@ Uint32 windowOf(const SDL_Event& event)
 }
 
 /// A window of its own above the game's, drawn with the fonts that the game uses, so that it needs nothing of the
-/// desktop: neither the fonts of the X server nor a helper program.
+/// desktop: neither the fonts of the X server nor another program.
 class Box {
 public:
     Box(const Alert& alert, SDL_Window* parent) : parent_(parent)
