@@ -298,25 +298,38 @@ private:
     Uint32 id_ = 0;
 };
 
+/// The game may have hidden the pointer or chosen one of its own. The box shows the usual one.
+class UsualPointer {
+public:
+    UsualPointer()
+    {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    UsualPointer(const UsualPointer&) = delete;
+    UsualPointer& operator=(const UsualPointer&) = delete;
+    ~UsualPointer()
+    {
+        SDL_ShowCursor(shown_);
+        SDL_SetCursor(cursor_);
+    }
+
+private:
+    SDL_Cursor* cursor_ = SDL_GetCursor();
+    int shown_ = SDL_ShowCursor(SDL_QUERY);
+};
+
 } // namespace
 
 const Alert::Choice* showMessageBox(const Alert& alert, SDL_Window* parent)
 {
     const bool parentHadFocus = SDL_GetWindowFlags(parent) & SDL_WINDOW_INPUT_FOCUS;
-    // The game may have hidden the pointer or chosen one of its own.
-    SDL_Cursor* const cursor = SDL_GetCursor();
-    const int cursorShown = SDL_ShowCursor(SDL_QUERY);
-    SDL_SetCursor(SDL_GetDefaultCursor());
-    SDL_ShowCursor(SDL_ENABLE);
-
     int chosen = kClosed;
     {
+        const UsualPointer pointer;
         Box box(alert, parent);
         chosen = box.run();
     }
-
-    SDL_ShowCursor(cursorShown);
-    SDL_SetCursor(cursor);
     // Without a window manager, nothing else gives the focus back.
     if (parentHadFocus)
         SDL_SetWindowInputFocus(parent);
