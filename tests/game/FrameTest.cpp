@@ -174,7 +174,7 @@ TEST_F(GameFrame, PartOneLeadsIntoPartTwoAndTheLastEndingDeletesTheSave)
     storage().files().write("save.dat", atTheEnding);
     press("Playpart1_GD");
     EXPECT_FALSE(Inventory::instance()->visible());
-    press("start2btn");
+    press("continuebtn");
     EXPECT_EQ(screenName(), "CsExpopening");
 
     visit(classOf<Csexpend>());
@@ -182,6 +182,45 @@ TEST_F(GameFrame, PartOneLeadsIntoPartTwoAndTheLastEndingDeletesTheSave)
     press("closebtn");
     expectMenu();
     EXPECT_FALSE(stored("save.dat"));
+}
+
+TEST_F(GameFrame, AnEndingResumesAsItWasLeft)
+{
+    // Each ending, the cut-scene before it, the button of its part on the menu, and the player's way to the menu.
+    const struct Ending {
+        ClassRef screen;
+        ClassRef cutScene;
+        std::string_view play;
+        std::initializer_list<std::string_view> toTheMenu;
+    } endings[]{{classOf<Finalscreen>(), classOf<Csend>(), "Playpart1_GD", {"continuebtn", "openbtn", "mainmenubtn"}},
+                {classOf<FinalscreenE>(), classOf<Csexpend>(), "Playpart2_GD", {"closebtn"}}};
+    const auto shown = [this] {
+        std::vector<std::string_view> pressable;
+        for (const std::string_view button :
+             {"start2btn", "continuebtn", "closebtn", "offerbtn", "ratebtn", "openbtn"}) {
+            if (canPress(button))
+                pressable.push_back(button);
+        }
+        return std::pair{pressable, Inventory::instance()->visible()};
+    };
+
+    launchInEnglish();
+    for (const Ending& ending : endings) {
+        const std::string name = ending.screen.shortName();
+        press(ending.play);
+        visit(ending.cutScene);
+        listenUntil([&] { return screenName() == name; });
+        const auto left = shown();
+        runtime().deactivate();
+        const Bytes save = storage().files().read("save.dat");
+        press(ending.toTheMenu);
+
+        storage().files().write("save.dat", save);
+        press(ending.play);
+        ASSERT_EQ(screenName(), name);
+        EXPECT_EQ(shown(), left) << name;
+        press(ending.toTheMenu);
+    }
 }
 
 TEST_F(GameFrame, ATapOpensOneAddressWhichIsTheFeedsWhenItHasOne)

@@ -16,7 +16,17 @@ public:
 private:
     void loaded(const ScreenEvent& event)
     {
+        // The panel is not part of the save, so a game restored here offers it again. A restore loads the screen as an
+        // invoking load, as does a mere call into it, which has left again by the next turn.
         if (event.data.invoking)
+            after(0ms, *this, &Finalscreen::offerPartTwo);
+        else
+            offerPartTwo();
+    }
+
+    void offerPartTwo()
+    {
+        if (!stage())
             return;
         Hud::createSettings(classOf<ExpBorder>());
         Hud::reference()->addEventListener(EngineEvent::DESTROY, *this, &Finalscreen::startPartTwo, {.once = true});
