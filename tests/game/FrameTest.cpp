@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "framework/QuestV2/Inventory.h"
+#include "framework/QuestV2/MobileQuestEngine.h"
 #include "framework/QuestV2/PopupScreen.h"
 #include "framework/display/Hud.h"
 #include "framework/langV2/LangController.h"
@@ -257,6 +258,23 @@ TEST_F(GameFrame, ASaveThatCannotBeRestoredIsSetAside)
     press("Playpart1_GD");
     listenUntil([] { return screenName() == "Office"; });
     EXPECT_FALSE(hasLead());
+}
+
+TEST_F(GameFrame, ASaveWithoutTheItemActionsIsSetAside)
+{
+    startPartOne();
+    goToMenu();
+    Value save = SaveSystem::getSave();
+    Value engine = save[classOf<MobileQuestEngine>().qualifiedName()];
+    engine.set("_useItemsActions", Value::record());
+    save.set(classOf<MobileQuestEngine>().qualifiedName(), engine);
+    storage().files().write("save.dat", Deflate::compress(Amf3::encode(save)));
+
+    press("Playpart1_GD");
+    ASSERT_THAT(alerts(), SizeIs(1));
+    EXPECT_THAT(alerts()[0].message, HasSubstr("could not be restored"));
+    EXPECT_FALSE(stored("save.dat"));
+    expectMenu();
 }
 
 TEST_F(GameFrame, FilesThatCannotBeWrittenNeitherEndNorStopTheGame)

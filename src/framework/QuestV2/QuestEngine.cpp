@@ -284,12 +284,7 @@ Value QuestEngine::getSavedState()
 
 void QuestEngine::loadSavedState(const Value& state)
 {
-    Engine::loadSavedState(state);
-    if (!state["_inventory"].isNull())
-        strip().loadSavedState(state["_inventory"]);
-    actions_.loadSavedState(state["_useItemsActions"], view());
-    if (!state["_popup"].isNull())
-        restorePopups(state["_popup"]);
+    FunctionReference::resolveAfter([&] { restore(state); });
 
     // Screens that were shown only to take their state have asked for input to go off and on as they went by.
     const Screen* popup = PopupScreen::popup();
@@ -297,6 +292,30 @@ void QuestEngine::loadSavedState(const Value& state)
         resetInput(popups_.get(), popup->inputLock());
     else
         resetInput(&view(), view().shownScreen()->inputLock());
+}
+
+void QuestEngine::restore(const Value& state)
+{
+    Engine::loadSavedState(state);
+    if (!state["_inventory"].isNull())
+        strip().loadSavedState(state["_inventory"]);
+    // Rows are only ever added, and a game saves its table whenever it has one: a save of a game that had rows before
+    // it was restored cannot have none, and every use and combination would fail without them.
+    const bool hadActions = !actions_.empty();
+    actions_.loadSavedState(state["_useItemsActions"], view());
+    if (hadActions && actions_.empty())
+        state["_useItemsActions"].refuse("the item actions of the game");
+    if (!state["_popup"].isNull())
+        restorePopups(state["_popup"]);
+    for (const auto& [key, screen] : view().getAllScreens()) {
+        const auto* room = dynamic_cast<const InteractiveScreen*>(screen.get());
+        if (!room)
+            continue;
+        for (const auto& [itemClass, item] : room->items()) {
+            if (const auto* thing = dynamic_cast<const UseItem*>(item.get()))
+                thing->checkActions();
+        }
+    }
 }
 
 void QuestEngine::restorePopups(const Value& state)

@@ -62,6 +62,7 @@ private:
 
     void createPopup(const PopupRequest& request);
     void closePopup(const ScreenEvent& event) { removePopup(&event); }
+    void restore(const Value& state);
     void restorePopups(const Value& state);
 
     Ref<Inventory> inventory_;

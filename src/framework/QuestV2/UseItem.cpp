@@ -160,13 +160,22 @@ Value UseItem::getSavedState()
     return state;
 }
 
+void UseItem::checkActions() const
+{
+    for (const auto& [selection, action] : actions_) {
+        if (!action.isRegistered())
+            throw Error("The action of " + itemClass().text() + " for " + selection.text() + " is '" + action.key() +
+                        "', which nobody has registered");
+    }
+}
+
 void UseItem::loadSavedState(const Value& state)
 {
     Item::loadSavedState(state);
     actions_.clear();
     for (const auto& [key, action] : Utils::savedTable(state["_useFunctions"]))
         actions_[key == ALL_ITEMS.text() ? ALL_ITEMS : Utils::savedGraphicsOrNone(key)] =
-            FunctionReference::fromSaved(action);
+            FunctionReference::fromSaved(action, true);
 }
 
 } // namespace vel

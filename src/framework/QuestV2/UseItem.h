@@ -83,7 +83,11 @@ public:
     InteractiveScreen* screen() const;
 
     Value getSavedState() override;
+    /// Its actions are resolved only when they run: see `checkActions`.
     void loadSavedState(const Value& state) override;
+    /// Throws for an action whose function nobody has registered. A restored game asks once its screens have made
+    /// their things again, since a screen that makes things in play registers their actions only as it makes them.
+    void checkActions() const;
 
 protected:
     void click() override;

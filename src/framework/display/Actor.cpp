@@ -160,11 +160,10 @@ void Actor::loadSavedState(const Value& state)
     GraphicsDesignExtension::loadSavedState(state);
     idleState_ = frameFromSaved(state["_idleAnim"]);
     if (isClip()) {
-        FunctionReference completion = FunctionReference::fromSaved(state["_func"]);
-        // Resolved now, so that a save naming a function that nobody registers fails its restore and not the end of
-        // the animation, long after the game has been handed to the player.
-        FunctionReference::reconstructFunctionReference(completion);
-        playAnim(frameFromSaved(state["initialAnim"]), std::move(completion));
+        // The frame it returns to after every animation: one that the art lacks would fail each of them.
+        if (!hasFrame(idleState_))
+            state["_idleAnim"].refuse("a frame of " + text());
+        playAnim(frameFromSaved(state["initialAnim"]), FunctionReference::fromSaved(state["_func"]));
     }
     setVisible(state["visible"].asBool());
 }

@@ -25,6 +25,12 @@ std::optional<AnimObject> populateObjectsClasses(const Value& saved)
 {
     if (saved.isNull())
         return std::nullopt;
+    // Every such record is written with these, none standing for none: one that lacks them has lost what it plays, or
+    // what follows.
+    for (const char* field : {"actorClass", "anim", "func"}) {
+        if (!saved.has(field))
+            saved[field].refuse("present");
+    }
     AnimObject record{.actorClass = Utils::savedGraphicsOrNone(saved["actorClass"]),
                       .anim = frameFromSaved(saved["anim"]),
                       .func = FunctionReference::fromSaved(saved["func"]),

@@ -28,7 +28,7 @@ struct AnimObject {
 
 /// The record as a save holds it, with its classes as class texts; none for none.
 Value cloneKeepClass(const std::optional<AnimObject>& record);
-/// The reverse.
+/// The reverse. Throws for a record that lacks a field, or names a function that nobody has registered.
 std::optional<AnimObject> populateObjectsClasses(const Value& saved);
 
 Value savedFrame(const Frame& frame);

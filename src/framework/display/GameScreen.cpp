@@ -306,7 +306,27 @@ void GameScreen::loadSavedState(const Value& state)
         changeState(state["state"].asInt());
     destroy(true);
     restoreContent(state);
+    checkAnimations(state);
     zIndexReorder();
+}
+
+void GameScreen::checkAnimations(const Value& state) const
+{
+    const Value actors = state["_actors"];
+    const auto check = [&](const Value& saved) {
+        const std::optional<AnimObject> animation = saved.isRecord() ? populateObjectsClasses(saved) : std::nullopt;
+        if (!animation || !animation->actorClass)
+            return;
+        const Actor* const actor = getActor(animation->actorClass);
+        if (!actor)
+            (actors.isRecord() ? actors[animation->actorClass.text()] : actors).refuse("the actor that it plays");
+        if (actor->isClip() && !actor->hasFrame(animation->anim))
+            saved["anim"].refuse("a frame of " + actor->text());
+    };
+    for (const auto& [symbol, saved] : Utils::savedTable(state["_connectors"]))
+        check(saved["_preAnim"]);
+    for (const auto& [previous, saved] : Utils::savedTable(state["_enterAnims"]))
+        check(saved);
 }
 
 void GameScreen::restoreContent(const Value& state)

@@ -105,6 +105,9 @@ protected:
     virtual void restoreContent(const Value& state);
 
 private:
+    /// Throws when an enter animation or the pre-animation of a hot-spot would play an actor that the restored screen
+    /// lacks, or a frame that its art lacks: the game would fail each time it came to it.
+    void checkAnimations(const Value& state) const;
     void relaySwitch(const ScreenEvent& event) { bubbleEvent(event); }
     void addActorListeners(Actor& actor);
     void removeActorListeners(Actor& actor);

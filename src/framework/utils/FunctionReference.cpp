@@ -18,7 +18,24 @@ std::unordered_map<std::string, Function>& registry()
     return functions;
 }
 
+/// The saved references read since the last restore began whose keys were not registered then.
+std::vector<Value>& unresolved()
+{
+    static std::vector<Value> values;
+    return values;
+}
+
 } // namespace
+
+void FunctionReference::resolveAfter(const std::function<void()>& restore)
+{
+    unresolved().clear();
+    restore();
+    for (const Value& value : std::exchange(unresolved(), {})) {
+        if (const auto* reference = value.object<FunctionReference>(); !reference->isRegistered())
+            value.refuse("a function that is registered, and '" + reference->key() + "' is not");
+    }
+}
 
 FunctionReference FunctionReference::createFunctionReference(std::string key, Function function)
 {
@@ -49,15 +66,19 @@ Function FunctionReference::reconstructFunctionReference(const FunctionReference
     return found->second;
 }
 
+bool FunctionReference::isRegistered() const { return !*this || registry().contains(key()); }
+
 Value FunctionReference::saved() const { return *this ? Value(std::make_shared<FunctionReference>(*this)) : Value(); }
 
-FunctionReference FunctionReference::fromSaved(const Value& value)
+FunctionReference FunctionReference::fromSaved(const Value& value, bool mayComeLater)
 {
     if (value.isNull())
         return FunctionReference();
     const auto* reference = value.object<FunctionReference>();
     if (!reference)
         value.refuse("a function reference");
+    if (!mayComeLater && !registry().contains(reference->key()))
+        unresolved().push_back(value);
     return *reference;
 }
 

@@ -27,11 +27,20 @@ public:
     static Function reconstructFunctionReference(const FunctionReference& reference);
 
     const std::string& func() const { return key(); }
+    /// True also for the reference to nothing.
+    bool isRegistered() const;
     bool operator==(const FunctionReference& other) const { return key() == other.key(); }
 
     /// The reference to nothing is saved as none.
     Value saved() const;
-    static FunctionReference fromSaved(const Value& value);
+    /// A reference that `mayComeLater` is left to be resolved when it is called: the action of a thing that a screen
+    /// makes only in play, as a maze makes the ways of a spot, is registered again only when the screen makes it again.
+    static FunctionReference fromSaved(const Value& value, bool mayComeLater = false);
+    /// Runs a restore, and then throws, naming its field, for the first other reference that it has read whose key is
+    /// still not registered: a function that a constructor registers, or a screen as it finishes its own restore. One
+    /// that nobody has registered by then would fail only when it is called, long after the game has been handed to
+    /// the player.
+    static void resolveAfter(const std::function<void()>& restore);
     std::string alias() const override;
 
 private:

@@ -36,6 +36,7 @@ public:
     void playFromFrame(const Frame& frame) { timeline("playFromFrame").gotoAndPlay(frame); }
     int currentFrame() const { return timeline("currentFrame").currentFrame(); }
     int totalFrames() const { return timeline("totalFrames").totalFrames(); }
+    bool hasFrame(const Frame& frame) const { return timeline("hasFrame").has(frame); }
 
     bool innerExist(std::string_view name) const { return getInner(name, {.optional = true}) != nullptr; }
     /// The asset's direct child of that name.

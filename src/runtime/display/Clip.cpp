@@ -50,6 +50,8 @@ void Clip::gotoAndStop(const Frame& frame)
     show(std::clamp(number, 1, totalFrames()));
 }
 
+bool Clip::has(const Frame& frame) const { return frame.label().empty() || drawing_.labels.contains(frame.label()); }
+
 void Clip::gotoAndPlay(const Frame& frame)
 {
     gotoAndStop(frame);

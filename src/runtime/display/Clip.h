@@ -22,6 +22,8 @@ public:
     void gotoAndPlay(const Frame& frame);
     /// One frame on, unless it is the last, and stops.
     void nextFrame() { gotoAndStop(frame_ + 1); }
+    /// Whether going there would not throw: any number, and the labels of the timeline.
+    bool has(const Frame& frame) const;
 
     /// Moves every playing clip and every motion on by one frame. The event loop calls it.
     static void advanceAll();

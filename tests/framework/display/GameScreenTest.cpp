@@ -211,6 +211,52 @@ TEST_F(GameScreenTest, AnAnimationThatWouldEndInAFunctionNobodyRegisteredFailsIt
     EXPECT_THAT(errorOf([&] { restore(damaged); }), HasSubstr("NOBODY_FUNC"));
 }
 
+TEST_F(GameScreenTest, ASaveWhoseAnimationsTheScreenCouldNotPlayFailsItsRestore)
+{
+    const AnimObject walk{.actorClass = art::Hero, .anim = 2};
+    const ClassRef porch = defineRoom("Porch", [&](Room& screen) {
+        screen.createActor(art::Hero);
+        screen.createScreenConnectorNew(art::Door, yard, {.preAnim = walk});
+        screen.addEnterAnim(walk, hall);
+        screen.addEnterFromRegisteredReference(screen.registerEnterReference(noting("from the yard"), yard));
+        screen.createUseItem(art::Well).addAction(noting("well"));
+    });
+    enter(porch);
+    const Value state = save();
+    const Value saved = state["_view"]["_screens"]["Test.screens::Porch"];
+    const std::string bareTap = saved["_items"]["[class Well_GD]"]["_useFunctions"].fields().at(0).first;
+    const std::vector<std::string> here{"_view", "_screens", "Test.screens::Porch"};
+    const auto at = [&](std::vector<std::string> path) {
+        path.insert(path.begin(), here.begin(), here.end());
+        return path;
+    };
+    Value preAnim = saved["_connectors"]["[class Door_GD]"]["_preAnim"];
+    preAnim.erase("actorClass");
+
+    ASSERT_EQ(errorOf([&] { restore(state); }), "");
+    const struct {
+        std::vector<std::string> path;
+        Value value;
+        const char* named;
+    } damages[]{
+        // The actor that the hot-spot and the enter animation play is gone.
+        {at({"_actors"}), Value(), "_actors"},
+        // Frames that the actor's art does not have.
+        {at({"_actors", "[class Hero_GD]", "_idleAnim"}), "bowing", "_idleAnim"},
+        {at({"_enterAnims", "Test.screens::Hall", "anim"}), "bowing", "anim"},
+        // A record that has lost the actor it plays.
+        {at({"_connectors", "[class Door_GD]", "_preAnim"}), preAnim, "actorClass"},
+        // Functions that nobody registers.
+        {at({"_enterAnims", "Test.screens::Yard"}), FunctionReference("GameScreen.addEnterFunc|NOBODY").saved(),
+         "NOBODY"},
+        {at({"_items", "[class Well_GD]", "_useFunctions", bareTap}),
+         FunctionReference("[object Porch]|NOBODY").saved(), "NOBODY"},
+    };
+    for (const auto& damage : damages)
+        EXPECT_THAT(errorOf([&] { restore(replaced(state, damage.path, damage.value)); }), HasSubstr(damage.named))
+            << damage.path.back();
+}
+
 TEST_F(GameScreenTest, AnActorThatLeavesRightAfterARestoreStaysAway)
 {
     enter(hall);
