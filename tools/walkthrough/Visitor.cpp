@@ -55,6 +55,17 @@ void Visitor::wait(Milliseconds time)
     host_.advance(std::max(end - host_.now(), Milliseconds{}));
 }
 
+void Visitor::onDisplay(Point position)
+{
+    const Point display = host_.stage().size();
+    if (position.x >= 0 && position.y >= 0 && position.x < display.x && position.y < display.y)
+        return;
+    const auto text = [](Point point, const char* between) {
+        return std::to_string(std::lround(point.x)) + between + std::to_string(std::lround(point.y));
+    };
+    throw Stuck("would touch " + text(position, ",") + ", off the " + text(display, "x") + " display");
+}
+
 void Visitor::press(Point position)
 {
     moveTo(position);
@@ -62,10 +73,15 @@ void Visitor::press(Point position)
     turned();
 }
 
-void Visitor::moveTo(Point position) { host_.runtime().pointerMove(position); }
+void Visitor::moveTo(Point position)
+{
+    onDisplay(position);
+    host_.runtime().pointerMove(position);
+}
 
 void Visitor::release(Point position)
 {
+    onDisplay(position);
     host_.runtime().pointerUp(position);
     turned();
 }
@@ -154,6 +170,10 @@ bool Visitor::clearTheWay()
 {
     if (answerAlert())
         return true;
+    if (atEnding && sight::screen() == "Finalscreen") {
+        std::exchange(atEnding, {})();
+        return true;
+    }
     if (Container* panel = sight::panel()) {
         look();
         leavePanel(*panel);

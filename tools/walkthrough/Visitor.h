@@ -36,8 +36,10 @@ public:
     std::function<void()> onLook;
     /// Runs once he has pressed Play.
     std::function<void()> onPlay;
+    /// Runs once, when he first finds the end of part one before him, and before he leads on from there.
+    std::function<void()> atEnding;
 
-    // Time and the finger.
+    // Time and the finger, which touches only the display: these throw for a point off it.
     void wait(Milliseconds time);
     void press(Point position);
     void moveTo(Point position);
@@ -63,6 +65,8 @@ public:
     void lookAway();
     /// Presses a button of the alert that the game has just shown.
     void answer(const std::string& label);
+    /// The game has shown an alert that he has not answered.
+    bool isAsked() const { return alertsAnswered_ != host_.alerts().size(); }
 
     // Each of these ends settled.
     void goTo(const std::string& place);
@@ -77,6 +81,7 @@ public:
 
 private:
     void turned();
+    void onDisplay(Point position);
     void look() const;
     bool answerAlert();
     void leavePanel(Container& panel);

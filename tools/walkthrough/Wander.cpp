@@ -3,6 +3,7 @@
 #include "framework/QuestV2/Inventory.h"
 #include "framework/display/Hud.h"
 #include "game/QB/LangSwitchButton.h"
+#include "game/QB/SaveFiles.h"
 #include "walkthrough/Puzzles.h"
 
 #include <algorithm>
@@ -10,14 +11,83 @@
 namespace walkthrough {
 namespace {
 
-/// Where a wrong tap would end the game, or start the other part: he gets past these as a careful player does.
-bool needsCare()
+constexpr auto kNewGameQuestion = "Start a new game?";
+
+bool isWithin(const DisplayObject& node, const DisplayObject* ancestor)
 {
+    for (const DisplayObject* at = &node; at; at = at->parent()) {
+        if (at == ancestor)
+            return true;
+    }
+    return false;
+}
+
+bool confirmsReset(const DisplayObject& target)
+{
+    for (const DisplayObject* at = &target; at; at = at->parent()) {
+        if (at->name() != "confirmbtn")
+            continue;
+        for (const DisplayObject* window = at->parent(); window; window = window->parent()) {
+            if (window->type().shortName() == "ResetWindow")
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a tap there would give up the progress: the reset's confirmation, an ending's way to the menu (which
+/// deletes the save) or, on the menu with nothing saved, either part (which starts a new game). He keeps his finger
+/// off these, as a player does who wants to go on; all else is his to touch.
+bool givesUp(Visitor& visitor, Point position)
+{
+    const DisplayObject& target = visitor.host().stage().targetAt(position);
+    if (confirmsReset(target))
+        return true;
     const std::string screen = sight::screen();
-    const std::vector<GraphicsDesignExtension*> windows =
-        sight::panel() ? sight::all<GraphicsDesignExtension>(*sight::panel()) : std::vector<GraphicsDesignExtension*>();
-    return screen == "Menu" || screen.starts_with("Finalscreen") ||
-           std::ranges::any_of(windows, [](auto* window) { return window->type().shortName() == "ResetWindow"; });
+    if (screen == "Finalscreen" || screen == "FinalscreenE")
+        return isWithin(target, View::currentScreen()->getInner("closebtn", {.optional = true}));
+    if (screen != "Menu" || visitor.host().storage().exists(qb::SaveFiles::kGame))
+        return false;
+    return std::ranges::any_of(std::to_array({"Playpart1", "Playpart2"}), [&target](const char* part) {
+        return isWithin(target, sight::room()->getItem(sight::art(part)));
+    });
+}
+
+/// A part of the other part's save asks before it starts afresh; he keeps his game.
+void keepTheGame(Visitor& visitor)
+{
+    if (visitor.isAsked() && visitor.host().alerts().back().title == kNewGameQuestion)
+        visitor.answer("Cancel");
+}
+
+// His finger, wherever he likes but on what gives up the progress. Each is false, and does nothing, where it would.
+
+bool touch(Visitor& visitor, Point position)
+{
+    if (givesUp(visitor, position))
+        return false;
+    visitor.press(position);
+    visitor.release(position);
+    keepTheGame(visitor);
+    return true;
+}
+
+bool tap(Visitor& visitor, Point position)
+{
+    if (!touch(visitor, position))
+        return false;
+    visitor.wait(20ms);
+    return true;
+}
+
+/// A press that lifts off elsewhere takes nothing but where it ends.
+bool drag(Visitor& visitor, Point from, Point to)
+{
+    if (givesUp(visitor, to))
+        return false;
+    visitor.drag(from, to);
+    keepTheGame(visitor);
+    return true;
 }
 
 Point anywhere(Visitor& visitor)
@@ -27,7 +97,13 @@ Point anywhere(Visitor& visitor)
             static_cast<double>(visitor.pick(static_cast<std::size_t>(size.y)))};
 }
 
-/// The middle of a T that is shown, covered or not.
+bool isOnDisplay(Visitor& visitor, Point position)
+{
+    const Point size = visitor.host().stage().size();
+    return position.x >= 0 && position.y >= 0 && position.x < size.x && position.y < size.y;
+}
+
+/// Where a T that is shown takes a tap, or where it would if nothing covered it, or anywhere when it is off display.
 template <class T>
 Point onAny(Visitor& visitor, Container& within = displayRoot())
 {
@@ -35,47 +111,46 @@ Point onAny(Visitor& visitor, Container& within = displayRoot())
     if (shown.empty())
         return anywhere(visitor);
     T& chosen = *shown[visitor.pick(shown.size())];
+    if (const std::optional<Point> reached = visitor.host().reach(chosen))
+        return *reached;
     const Point middle = chosen.localToGlobal(chosen.localBounds().centre());
-    return sight::isBusy() || sight::panel() ? middle : visitor.host().reach(chosen).value_or(middle);
+    return isOnDisplay(visitor, middle) ? middle : anywhere(visitor);
 }
 
-void tapAnywhere(Visitor& visitor) { visitor.tap(anywhere(visitor)); }
+bool tapAnywhere(Visitor& visitor) { return tap(visitor, anywhere(visitor)); }
 
 template <class T>
-void tapAny(Visitor& visitor)
+bool tapAny(Visitor& visitor)
 {
-    visitor.tap(onAny<T>(visitor));
+    return tap(visitor, onAny<T>(visitor));
 }
 
-void doubleTap(Visitor& visitor)
+bool doubleTap(Visitor& visitor)
 {
     const Point position = visitor.pick(2) == 0 ? onAny<Item>(visitor) : onAny<ScreenConnector>(visitor);
-    // Not even a timer runs between the two.
-    visitor.press(position);
-    visitor.release(position);
-    if (!needsCare())
-        visitor.tap(position);
+    // Not even a timer runs between the two, and the first may have changed what the second meets.
+    return touch(visitor, position) && tap(visitor, position);
 }
 
-void useAnyItem(Visitor& visitor)
-{
-    tapAny<InventoryItem>(visitor);
-    if (!needsCare())
-        tapAny<Item>(visitor);
-}
+bool useAnyItem(Visitor& visitor) { return tapAny<InventoryItem>(visitor) && tapAny<Item>(visitor); }
 
-void dragElsewhere(Visitor& visitor)
+bool dragElsewhere(Visitor& visitor)
 {
     const Point from = visitor.pick(2) == 0 ? anywhere(visitor) : onAny<GraphicsDesignExtension>(visitor);
-    visitor.drag(from, anywhere(visitor));
+    return drag(visitor, from, anywhere(visitor));
 }
 
-void pause(Visitor& visitor) { visitor.wait(Milliseconds(visitor.pick(1500))); }
+bool pause(Visitor& visitor)
+{
+    visitor.wait(Milliseconds(visitor.pick(1500)));
+    return true;
+}
 
-void solveEarly(Visitor& visitor)
+bool solveEarly(Visitor& visitor)
 {
     visitor.settle();
     solveOpenPuzzle(visitor);
+    return true;
 }
 
 bool openPanelIfShown(Visitor& visitor)
@@ -87,55 +162,71 @@ bool openPanelIfShown(Visitor& visitor)
     return sight::panel() != nullptr;
 }
 
-void askForHint(Visitor& visitor)
+bool askForHint(Visitor& visitor)
 {
     if (openPanelIfShown(visitor))
         visitor.tapNamed("watchbtn", *sight::panel());
+    return true;
 }
 
-/// Whichever control of the open panel, or of the first one: sound switches, the other panels, the reset, the flag.
-void pressInPanel(Visitor& visitor)
+/// Whichever control of the open panel, or of the first one: sound switches, the other panels, the reset and the
+/// buttons of its question, the flags, the links, the way on from part one.
+bool pressInPanel(Visitor& visitor)
 {
     if (!sight::panel() && !openPanelIfShown(visitor))
-        return;
+        return true;
     const std::vector<GraphicsDesignExtension*> controls = sight::all<GraphicsDesignExtension>(*sight::panel());
-    if (!controls.empty())
-        visitor.tap(onAny<GraphicsDesignExtension>(visitor, *sight::panel()));
+    return controls.empty() || tap(visitor, onAny<GraphicsDesignExtension>(visitor, *sight::panel()));
 }
 
-void leaveAndResume(Visitor& visitor)
+/// He stays on the menu, and it is up to the acts after this one to go on with the game.
+bool leaveForTheMenu(Visitor& visitor)
 {
     if (!openPanelIfShown(visitor))
-        return;
+        return true;
     visitor.tapNamed("mainmenubtn", *sight::panel());
     visitor.reachMenu();
-    visitor.pressPlay();
+    return true;
 }
 
-void changeLanguage(Visitor& visitor)
+bool changeLanguage(Visitor& visitor)
 {
     if (!openPanelIfShown(visitor))
-        return;
+        return true;
     visitor.tapNamed("settingsbtn", *sight::panel());
     visitor.tap(*sight::all<qb::LangSwitchButton>(*sight::panel()).at(0));
     visitor.chooseLanguage(qb::languages()[visitor.pick(qb::languages().size())].settings.lang.shortName());
+    return true;
 }
 
-void changeSize(Visitor& visitor)
+bool changeSize(Visitor& visitor)
 {
     constexpr auto kSizes = std::to_array<Point>({{1024, 768}, {1280, 720}, {1680, 720}, {1280, 800}, {2340, 1080}});
     visitor.host().setDevice(DeviceProfile::desktop(kSizes.at(visitor.pick(kSizes.size()))));
     visitor.wait(20ms);
+    return true;
 }
 
-void lookAway(Visitor& visitor) { visitor.lookAway(); }
+/// To another application, for a moment or for a while.
+bool lookAway(Visitor& visitor)
+{
+    visitor.host().runtime().deactivate();
+    if (visitor.pick(2) == 0)
+        visitor.wait(Milliseconds(visitor.pick(3000)));
+    visitor.host().runtime().activate();
+    return true;
+}
 
-void settle(Visitor& visitor) { visitor.settle(); }
+bool settle(Visitor& visitor)
+{
+    visitor.settle();
+    return true;
+}
 
 struct Act {
     std::string_view name;
     std::size_t weight;
-    void (*perform)(Visitor&);
+    bool (*perform)(Visitor&);
 };
 
 constexpr auto kActs = std::to_array<Act>({
@@ -150,7 +241,7 @@ constexpr auto kActs = std::to_array<Act>({
     {"solving early", 2, solveEarly},
     {"a hint", 2, askForHint},
     {"a panel's control", 3, pressInPanel},
-    {"the main menu", 2, leaveAndResume},
+    {"the main menu", 2, leaveForTheMenu},
     {"another language", 1, changeLanguage},
     {"another size", 2, changeSize},
     {"looking away", 3, lookAway},
@@ -160,10 +251,6 @@ constexpr auto kActs = std::to_array<Act>({
 
 bool wander(Visitor& visitor)
 {
-    if (needsCare()) {
-        visitor.settle();
-        return false;
-    }
     std::size_t total = 0;
     for (const Act& act : kActs)
         total += act.weight;
@@ -172,11 +259,10 @@ bool wander(Visitor& visitor)
     for (; lot >= act->weight; ++act)
         lot -= act->weight;
     try {
-        act->perform(visitor);
+        return act->perform(visitor);
     } catch (const Stuck& stuck) {
         throw Stuck(std::string(stuck.what()) + ", during " + std::string(act->name));
     }
-    return true;
 }
 
 } // namespace walkthrough

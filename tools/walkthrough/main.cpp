@@ -59,6 +59,8 @@ public:
             saves_.emplace(visitor_, folder);
         if (const std::string& folder = arguments.at("--storage"); !folder.empty())
             visitor_.onPlay = [folder] { SaveCollector::checkProgress(folder); };
+        if (acts_ > 0)
+            visitor_.atEnding = [this] { linger(); };
     }
 
     /// What he is trying, and where.
@@ -80,8 +82,14 @@ public:
             takeAnyStep();
             report(steps);
         }
+        if (acts_ > 0 && sight::screen() == "FinalscreenE") {
+            linger();
+            visitor_.settle();
+            if (sight::screen() != "FinalscreenE")
+                throw Stuck("the end of the game has gone, to " + sight::screen());
+        }
         if (acts_ > 0)
-            std::cout << wandered_ << " random acts\n";
+            std::cout << wandered_ << " random acts\n" << heldBack_ << " held back\n";
         if (done_.contains(until_))
             visitor_.lookAway();
         else if (until_.empty())
@@ -96,11 +104,28 @@ private:
     void stray()
     {
         trying_ = "wandering";
-        for (int act = 0; act < acts_; ++act)
-            wandered_ += wander(visitor_) ? 1 : 0;
+        wanderOn();
         visitor_.settle();
         if (album_ && !isOver())
             album_->browse();
+    }
+
+    void wanderOn()
+    {
+        for (int act = 0; act < acts_; ++act) {
+            if (wander(visitor_))
+                ++wandered_;
+            else
+                ++heldBack_;
+        }
+    }
+
+    /// On an ending, before he leads on from it or leaves the game.
+    void linger()
+    {
+        const std::string trying = std::exchange(trying_, "wandering at the end");
+        wanderOn();
+        trying_ = trying;
     }
 
     void takeAnyStep()
@@ -129,6 +154,7 @@ private:
     std::string until_;
     int acts_;
     long wandered_ = 0;
+    long heldBack_ = 0;
     std::string trying_ = "starting";
     std::set<std::string> done_;
 };

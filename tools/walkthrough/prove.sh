@@ -122,7 +122,8 @@ wander() {
     seq "$seeds" | xargs -P "$jobs" -I '{}' bash -c 'wander_one "$@"' _ '{}' "$acts" "$@" ||
         fail "a wandering run failed"
     echo "$seeds seeds finished after $(cat "$work"/wander.* | awk '/ random acts$/ { acts += $1 } END { print acts }')" \
-        "random acts, taking $(cat "$work"/wander.* | grep -c -e '->') steps"
+        "random acts ($(cat "$work"/wander.* | awk '/ held back$/ { held += $1 } END { print held }') more held back)," \
+        "taking $(cat "$work"/wander.* | grep -c -e '->') steps"
 }
 
 damage_one() {
