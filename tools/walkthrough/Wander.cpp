@@ -103,11 +103,10 @@ bool isOnDisplay(Visitor& visitor, Point position)
     return position.x >= 0 && position.y >= 0 && position.x < size.x && position.y < size.y;
 }
 
-/// Where a T that is shown takes a tap, or where it would if nothing covered it, or anywhere when it is off display.
+/// Where one of those takes a tap, or where it would if nothing covered it, or anywhere when it is off display.
 template <class T>
-Point onAny(Visitor& visitor, Container& within = displayRoot())
+Point onOneOf(Visitor& visitor, const std::vector<T*>& shown)
 {
-    const std::vector<T*> shown = sight::all<T>(within);
     if (shown.empty())
         return anywhere(visitor);
     T& chosen = *shown[visitor.pick(shown.size())];
@@ -117,12 +116,27 @@ Point onAny(Visitor& visitor, Container& within = displayRoot())
     return isOnDisplay(visitor, middle) ? middle : anywhere(visitor);
 }
 
+/// Of the Ts that are shown.
+template <class T>
+Point onAny(Visitor& visitor, Container& within = displayRoot())
+{
+    return onOneOf(visitor, sight::all<T>(within));
+}
+
 bool tapAnywhere(Visitor& visitor) { return tap(visitor, anywhere(visitor)); }
 
 template <class T>
 bool tapAny(Visitor& visitor)
 {
     return tap(visitor, onAny<T>(visitor));
+}
+
+/// Whatever is shown as a button, on the scene, the strip, a pop-up, a panel, the menu or an ending.
+bool tapAnyControl(Visitor& visitor)
+{
+    std::vector<Container*> controls = sight::all<Container>();
+    std::erase_if(controls, [](const Container* control) { return !control->buttonMode(); });
+    return tap(visitor, onOneOf(visitor, controls));
 }
 
 bool doubleTap(Visitor& visitor)
@@ -233,6 +247,7 @@ constexpr auto kActs = std::to_array<Act>({
     {"a tap anywhere", 20, tapAnywhere},
     {"a tap on a thing", 16, tapAny<UseItem>},
     {"a tap on a way", 8, tapAny<ScreenConnector>},
+    {"a tap on a control", 8, tapAnyControl},
     {"a double tap", 8, doubleTap},
     {"any item on anything", 10, useAnyItem},
     {"a drag", 6, dragElsewhere},
