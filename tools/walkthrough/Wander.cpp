@@ -53,7 +53,7 @@ bool givesUp(Visitor& visitor, Point position)
     });
 }
 
-/// A part of the other part's save asks before it starts afresh; he keeps his game.
+/// Over a save of the other part, a part button asks before it starts afresh; he keeps his game.
 void keepTheGame(Visitor& visitor)
 {
     if (visitor.isAsked() && visitor.host().alerts().back().title == kNewGameQuestion)
