@@ -9,8 +9,9 @@
 namespace vel {
 namespace {
 
-/// A backdrop sets the pace; more threads would only hold more originals at once.
-constexpr unsigned kThreads = 4;
+/// The backdrop, decoded first, sets the pace as long as the rest of a place shares the other threads; more would only
+/// hold more originals at once.
+constexpr unsigned kThreads = 8;
 /// A turned copy unused for this many rounds, two seconds of a lasting turn, may give way to a new one.
 constexpr std::uint64_t kStaleRounds = 48;
 
