@@ -49,6 +49,7 @@ std::vector<PixelRect> Compositor::render(Stage& stage, const Canvas& canvas)
         return {};
     const Matrix stretch = Matrix::scaling({canvas.width / stage.size().x, canvas.height / stage.size().y});
     DisplayList list = flatten(stage, stretch, whole);
+    shown_->painter.tighten(list);
     list.insert(list.begin(), {.look = Fill{{whole.rect(), {}}, 0x000000}, .box = whole, .opaque = true});
 
     std::vector<PixelRect> changed = shown_->canvas == canvas ? differences(shown_->list, list) : std::vector{whole};

@@ -66,6 +66,20 @@ void Painter::paint(DisplayList& list, const Surface& target, const std::vector<
         paintRegion(list, target, region);
 }
 
+void Painter::tighten(DisplayList& list) const
+{
+    for (DisplayItem& item : list) {
+        tighten(item.children);
+        const auto* sprite = std::get_if<Sprite>(&item.look);
+        if (!sprite || !ScaledCopies::isTurned(*sprite))
+            continue;
+        if (const Surface* turned = copies_.turnedOf(*sprite)) {
+            const Point shift = ScaledCopies::wholeShift(*sprite);
+            item.box = item.box.intersected(turned->box().moved(static_cast<int>(shift.x), static_cast<int>(shift.y)));
+        }
+    }
+}
+
 void Painter::paintRegion(DisplayList& list, const Surface& target, PixelRect region)
 {
     for (DisplayItem* item : visibleIn(list, region))

@@ -10,6 +10,9 @@ public:
     /// Paints the list over those regions of the target, keeping about `byteBudget` of scaled copies for next time.
     void paint(DisplayList& list, const Surface& target, const std::vector<PixelRect>& regions,
                std::size_t byteBudget = 0);
+    /// Narrows the box of each turned sprite whose turn is kept to the pixels of that turn. A turning wheel's box then
+    /// stays the size of the wheel instead of growing by half again at each diagonal, and less is painted anew.
+    void tighten(DisplayList& list) const;
 
 private:
     void paintRegion(DisplayList& list, const Surface& target, PixelRect region);

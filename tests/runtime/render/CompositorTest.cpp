@@ -128,6 +128,32 @@ TEST_F(CompositorTest, ATurnKeptForNextTimeLooksAsOnePaintedStraight)
     EXPECT_NE(std::ranges::count(straight, 0U), std::ssize(straight));
 }
 
+// Turned, the disc's square would take 55 pixels a side; its pixels stay within its own 40 and the edge around them.
+TEST_F(CompositorTest, AKeptTurnRepaintsOnlyWhereItHasPixels)
+{
+    Window window;
+    const Ref<Container> wheel = make<Container>();
+    const Ref<Container> disc = ClassRef::named("Disc").create<Container>();
+    wheel->addChild(disc);
+    disc->setPosition({-20, -20});
+    wheel->setPosition({100, 100});
+    stage().addChild(wheel);
+    window.render(stage());
+    // A turn is kept from the second time that it is seen, and its box is narrowed from the next.
+    for (int time = 0; time < 3; ++time) {
+        for (const double angle : {30, 60}) {
+            wheel->setRotation(angle);
+            window.render(stage());
+        }
+    }
+    wheel->setRotation(30);
+    const std::vector<PixelRect> changed = window.render(stage());
+    ASSERT_FALSE(changed.empty());
+    for (const PixelRect& rect : changed)
+        EXPECT_TRUE((PixelRect{78, 78, 44, 44}.contains(rect)))
+            << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height;
+}
+
 TEST_F(CompositorTest, EffectsApplyToAGroupAsAWhole)
 {
     auto& group = show<Container>();
