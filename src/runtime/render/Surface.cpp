@@ -97,29 +97,22 @@ Surface Surface::resampled(const Rect& area, cairo_extend_t edges) const
                           box_.height > area.height * halvings.y * kMostShrink ? 0.5 : 1};
         if (halve == Point{1, 1})
             break;
-        source = source.shrunk(halve, edges);
+        // At half the size, a sample falls where four pixels meet and takes a quarter of each.
+        source = source.sampled(PixelRect{0, 0, static_cast<int>(std::ceil(source.box_.width * halve.x)),
+                                          static_cast<int>(std::ceil(source.box_.height * halve.y))},
+                                Matrix::scaling(halve), edges);
         halvings = {halvings.x / halve.x, halvings.y / halve.y};
     }
-    const Point origin = source.surface_ == surface_ ? Point{-1.0 * box_.x, -1.0 * box_.y} : Point{};
-
-    Surface copy(PixelRect::around(area));
-    const Pen pen(copy);
-    pen.transform({area.width * halvings.x / box_.width, 0, 0, area.height * halvings.y / box_.height, area.x, area.y});
-    cairo_set_source_surface(pen, source.surface(), origin.x, origin.y);
-    cairo_pattern_set_extend(cairo_get_source(pen), edges);
-    cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);
-    cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(pen);
-    return copy;
+    return source.sampled(
+        PixelRect::around(area),
+        {area.width * halvings.x / box_.width, 0, 0, area.height * halvings.y / box_.height, area.x, area.y}, edges);
 }
 
-// At half the size, a sample falls where four pixels meet and takes a quarter of each.
-Surface Surface::shrunk(Point factors, cairo_extend_t edges) const
+Surface Surface::sampled(PixelRect box, const Matrix& matrix, cairo_extend_t edges) const
 {
-    Surface copy(PixelRect{0, 0, static_cast<int>(std::ceil(box_.width * factors.x)),
-                           static_cast<int>(std::ceil(box_.height * factors.y))});
+    Surface copy(box);
     const Pen pen(copy);
-    pen.transform(Matrix::scaling(factors));
+    pen.transform(matrix);
     cairo_set_source_surface(pen, surface(), -box_.x, -box_.y);
     cairo_pattern_set_extend(cairo_get_source(pen), edges);
     cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);

@@ -42,8 +42,8 @@ public:
 private:
     void adopt(cairo_surface_t* surface);
     Surface resampled(const Rect& area, cairo_extend_t edges) const;
-    /// Scaled by each factor, 1 or a half, from its box's corner to the origin.
-    Surface shrunk(Point factors, cairo_extend_t edges) const;
+    /// Sampled bilinearly over `box`, its pixels taken from its box's corner through `matrix`.
+    Surface sampled(PixelRect box, const Matrix& matrix, cairo_extend_t edges) const;
 
     PixelRect box_;
     std::shared_ptr<cairo_surface_t> surface_;
