@@ -10,7 +10,10 @@ namespace vel {
 
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& work, unsigned threads)
 {
-    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    if (count == 0)
+        return;
+    // Asking costs a read of a system file.
+    static const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t workers = std::min<std::size_t>(count, threads ? std::min(threads, cores) : cores);
     std::atomic<std::size_t> next = 0;
     const auto drain = [&] {

@@ -53,6 +53,8 @@ struct DisplayItem {
     double alpha = 1;
     /// It hides everything beneath its box.
     bool opaque = false;
+    /// Where it hides everything beneath, when that is only a part of its box.
+    PixelRect solid;
     /// A layer's items, and their picture where that is kept.
     std::vector<DisplayItem> children;
     Surface kept;

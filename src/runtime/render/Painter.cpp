@@ -5,22 +5,36 @@
 #include "runtime/render/Turning.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vel {
 namespace {
 
+/// An item, and the parts of a region where something above it does not hide it.
+struct Visible {
+    DisplayItem* item = nullptr;
+    std::vector<PixelRect> parts;
+};
+
 /// Bottom to top.
-std::vector<DisplayItem*> visibleIn(DisplayList& list, PixelRect region)
+std::vector<Visible> visibleIn(DisplayList& list, PixelRect region)
 {
-    std::vector<DisplayItem*> visible;
+    std::vector<Visible> visible;
     std::vector<PixelRect> covered;
     for (auto item = list.rbegin(); item != list.rend(); ++item) {
-        const PixelRect part = item->box.intersected(region);
-        if (part.empty() || std::ranges::any_of(covered, [&](const PixelRect& cover) { return cover.contains(part); }))
+        std::vector<PixelRect> parts{item->box.intersected(region)};
+        for (const PixelRect& cover : covered) {
+            std::vector<PixelRect> left;
+            for (const PixelRect& part : parts)
+                std::ranges::copy(part.without(cover), std::back_inserter(left));
+            parts = std::move(left);
+        }
+        if (parts.empty() || parts.front().empty())
             continue;
-        visible.push_back(&*item);
-        if (item->opaque)
-            covered.push_back(part);
+        const PixelRect hides = item->opaque ? item->box : item->solid.intersected(item->box);
+        if (const PixelRect cover = hides.intersected(region); !cover.empty())
+            covered.push_back(cover);
+        visible.push_back({&*item, std::move(parts)});
     }
     std::ranges::reverse(visible);
     return visible;
@@ -36,12 +50,19 @@ PixelRect neededOf(const DisplayItem& layer, PixelRect region)
 
 void collectSprites(DisplayList& list, PixelRect region, std::vector<const Sprite*>& sprites)
 {
-    for (DisplayItem* item : visibleIn(list, region)) {
+    for (const auto& [item, parts] : visibleIn(list, region)) {
         if (const auto* sprite = std::get_if<Sprite>(&item->look))
             sprites.push_back(sprite);
         else if (std::holds_alternative<Layer>(item->look) && !item->kept)
             collectSprites(item->children, neededOf(*item, region), sprites);
     }
+}
+
+void clipTo(const Pen& pen, const std::vector<PixelRect>& parts)
+{
+    for (const PixelRect& part : parts)
+        pen.addRectangle(part.rect());
+    cairo_clip(pen);
 }
 
 void clipTo(const Pen& pen, const Quad& quad)
@@ -75,29 +96,35 @@ void Painter::tighten(DisplayList& list) const
             continue;
         if (const Surface* turned = copies_.turnedOf(*sprite)) {
             const Point shift = ScaledCopies::wholeShift(*sprite);
-            item.box = item.box.intersected(turned->box().moved(static_cast<int>(shift.x), static_cast<int>(shift.y)));
+            const auto moved = [&](PixelRect rect) {
+                return rect.moved(static_cast<int>(shift.x), static_cast<int>(shift.y));
+            };
+            item.box = item.box.intersected(moved(turned->box()));
+            if (item.alpha >= 1)
+                item.solid = moved(copies_.solidOfTurned(*sprite));
         }
     }
 }
 
 void Painter::paintRegion(DisplayList& list, const Surface& target, PixelRect region)
 {
-    for (DisplayItem* item : visibleIn(list, region))
-        paintItem(*item, target, region);
+    for (const auto& [item, parts] : visibleIn(list, region))
+        paintItem(*item, target, region, parts);
 }
 
-void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect region)
+void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect region,
+                        const std::vector<PixelRect>& parts)
 {
-    const PixelRect part = item.box.intersected(region);
     const Pen pen(target);
-    clipTo(pen, {part.rect(), {}});
+    clipTo(pen, parts);
     const auto* sprite = std::get_if<Sprite>(&item.look);
     if (sprite && ScaledCopies::isTurned(*sprite)) {
         if (const Surface* turned = copies_.turnedOf(*sprite)) {
             pen.transform(Matrix::translation(ScaledCopies::wholeShift(*sprite)));
             pen.paint(*turned, item.alpha);
         } else {
-            paintTurned(copies_.of(*sprite), sprite->placement, item.alpha, target, part);
+            for (const PixelRect& part : parts)
+                paintTurned(copies_.of(*sprite), sprite->placement, item.alpha, target, part);
         }
     } else if (sprite) {
         pen.transform(sprite->placement);

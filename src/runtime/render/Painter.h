@@ -4,7 +4,8 @@
 
 namespace vel {
 
-/// Paints display lists. What lies under something opaque is neither decoded nor painted.
+/// Paints display lists. What lies under something opaque is neither decoded nor painted, nor what lies under the
+/// solid middle of a kept turn.
 class Painter {
 public:
     /// Paints the list over those regions of the target, keeping about `byteBudget` of scaled copies for next time.
@@ -16,7 +17,8 @@ public:
 
 private:
     void paintRegion(DisplayList& list, const Surface& target, PixelRect region);
-    void paintItem(DisplayItem& item, const Surface& target, PixelRect region);
+    /// Paints the item where it shows in `region`: over `parts`.
+    void paintItem(DisplayItem& item, const Surface& target, PixelRect region, const std::vector<PixelRect>& parts);
     Surface pictureOf(DisplayItem& layer, PixelRect region);
 
     ScaledCopies copies_;

@@ -24,6 +24,23 @@ PixelRect PixelRect::around(const Rect& rect)
                    std::ceil(rect.bottom() - kSlack));
 }
 
+std::vector<PixelRect> PixelRect::without(const PixelRect& hole) const
+{
+    const PixelRect cut = intersected(hole);
+    if (cut.empty())
+        return empty() ? std::vector<PixelRect>{} : std::vector{*this};
+    std::vector<PixelRect> left;
+    const auto keep = [&](PixelRect piece) {
+        if (!piece.empty())
+            left.push_back(piece);
+    };
+    keep({x, y, width, cut.y - y});
+    keep({x, cut.y, cut.x - x, cut.height});
+    keep({cut.right(), cut.y, right() - cut.right(), cut.height});
+    keep({x, cut.bottom(), width, bottom() - cut.bottom()});
+    return left;
+}
+
 PixelRect PixelRect::nearest(const Rect& rect)
 {
     const auto round = [](double value) { return std::floor(value + 0.5); };

@@ -2,6 +2,8 @@
 
 #include "runtime/core/Geometry.h"
 
+#include <vector>
+
 namespace vel {
 
 /// A rectangle of whole pixels.
@@ -27,6 +29,8 @@ struct PixelRect {
     PixelRect moved(int right, int down) const { return {x + right, y + down, width, height}; }
     PixelRect united(const PixelRect& other) const { return nearest(rect().united(other.rect())); }
     PixelRect intersected(const PixelRect& other) const { return nearest(rect().intersected(other.rect())); }
+    /// What is left of it outside `hole`, in up to four rectangles that do not overlap.
+    std::vector<PixelRect> without(const PixelRect& hole) const;
 };
 
 } // namespace vel

@@ -57,6 +57,12 @@ const Surface* ScaledCopies::turnedOf(const Sprite& sprite) const
     return found == turned_.end() ? nullptr : &found->second.image;
 }
 
+PixelRect ScaledCopies::solidOfTurned(const Sprite& sprite) const
+{
+    const auto found = turned_.find(turnedKeyOf(sprite));
+    return found == turned_.end() ? PixelRect{} : found->second.solid;
+}
+
 void ScaledCopies::prepare(const std::vector<const Sprite*>& sprites, std::size_t byteBudget)
 {
     ++round_;
@@ -116,7 +122,11 @@ void ScaledCopies::prepareTurned(const std::vector<const Sprite*>& sprites, std:
         paintTurned(source, placement, 1, image, box);
         image = image.cropped(image.usedBox());
         total += image.byteCount();
-        turned_[key] = {.artwork = sprite->artwork, .image = image, .byteCount = image.byteCount(), .lastUse = round_};
+        turned_[key] = {.artwork = sprite->artwork,
+                        .image = image,
+                        .byteCount = image.byteCount(),
+                        .lastUse = round_,
+                        .solid = image.solidBox()};
         seen_.erase(key);
     }
 }

@@ -22,6 +22,9 @@ public:
     /// For a turned sprite of the last `prepare`: its copy, turned and to be moved by `wholeShift` alone; or null where
     /// there was no room for one.
     const Surface* turnedOf(const Sprite& sprite) const;
+    /// Where nothing shows through the kept turn of a sprite, in the same pixels as `turnedOf`: about the inner square
+    /// of a wheel. Empty where no turn is kept.
+    PixelRect solidOfTurned(const Sprite& sprite) const;
 
     static bool isTurned(const Sprite& sprite) { return sprite.placement.b != 0 || sprite.placement.c != 0; }
     static Point wholeShift(const Sprite& sprite);
@@ -38,6 +41,8 @@ private:
         Surface image;
         std::size_t byteCount = 0;
         std::uint64_t lastUse = 0;
+        /// Of a kept turn.
+        PixelRect solid;
     };
 
     static Key keyOf(const Sprite& sprite) { return {sprite.artwork.get(), sprite.scale.x, sprite.scale.y}; }

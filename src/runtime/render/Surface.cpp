@@ -71,6 +71,46 @@ PixelRect Surface::usedBox() const
     return used;
 }
 
+PixelRect Surface::solidBox() const
+{
+    const auto solid = [this](PixelRect part) {
+        if (!box_.contains(part) || part.empty())
+            return false;
+        for (int y = part.y; y < part.bottom(); ++y) {
+            const std::span row(&at(part.x, y), static_cast<std::size_t>(part.width));
+            if (!std::ranges::all_of(row, [](std::uint32_t pixel) { return alphaOf(pixel) == 0xFF; }))
+                return false;
+        }
+        return true;
+    };
+    PixelRect grown{box_.x + box_.width / 2, box_.y + box_.height / 2, 1, 1};
+    if (!solid(grown))
+        return {};
+    // A side at a time, each by a row or a column of its own, so that a disc yields about its inner square.
+    const auto stripBeside = [&grown](int side) {
+        switch (side) {
+        case 0:
+            return PixelRect{grown.x, grown.y - 1, grown.width, 1};
+        case 1:
+            return PixelRect{grown.x, grown.bottom(), grown.width, 1};
+        case 2:
+            return PixelRect{grown.x - 1, grown.y, 1, grown.height};
+        default:
+            return PixelRect{grown.right(), grown.y, 1, grown.height};
+        }
+    };
+    for (bool growing = true; growing;) {
+        growing = false;
+        for (int side = 0; side < 4; ++side) {
+            if (const PixelRect strip = stripBeside(side); solid(strip)) {
+                grown = grown.united(strip);
+                growing = true;
+            }
+        }
+    }
+    return grown;
+}
+
 Surface Surface::cropped(PixelRect part) const
 {
     if (part.empty())

@@ -30,6 +30,8 @@ public:
 
     /// The smallest rectangle that holds all that is not transparent.
     PixelRect usedBox() const;
+    /// A rectangle grown from its middle for as long as nothing shows through it; empty where its middle does.
+    PixelRect solidBox() const;
     /// A copy of that part; none when it is empty.
     Surface cropped(PixelRect part) const;
     /// A copy that is stretched over `area`, which may lie between pixels.

@@ -154,6 +154,43 @@ TEST_F(CompositorTest, AKeptTurnRepaintsOnlyWhereItHasPixels)
             << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height;
 }
 
+// What lies under a wheel's solid middle is not painted again, and must not show through the edge of its next turn.
+TEST_F(CompositorTest, AWheelTurningOverABackdropLooksAsOnePaintedAfresh)
+{
+    showSymbol("Backdrop");
+    const Ref<Container> wheel = make<Container>();
+    const Ref<Container> disc = ClassRef::named("Disc").create<Container>();
+    wheel->addChild(disc);
+    disc->setPosition({-20, -20});
+    wheel->setPosition({70.4, 45.6});
+    wheel->setScaleX(2.2);
+    wheel->setScaleY(2.2);
+    stage().addChild(wheel);
+    Window kept;
+    for (int time = 0; time < 3; ++time) {
+        for (const double angle : {10, 40, 75, 110}) {
+            SCOPED_TRACE(testing::Message() << time << ": " << angle);
+            wheel->setRotation(angle);
+            kept.render(stage());
+            Window fresh;
+            fresh.render(stage());
+            const auto alike = [](Colour a, Colour b) { return distance(a, b) <= 20; };
+            ASSERT_TRUE(std::ranges::equal(kept.pixels, fresh.pixels, alike));
+        }
+    }
+    // Else the comparison above would prove nothing.
+    Painter painter;
+    const PixelRect box{0, 0, Window::kSide, Window::kSide};
+    const Surface target(box);
+    for (int time = 0; time < 3; ++time) {
+        DisplayList list = flatten(stage(), {}, box);
+        painter.tighten(list);
+        if (time == 2)
+            EXPECT_GE(list.back().solid.area(), 40L * 40);
+        painter.paint(list, target, {box}, std::size_t{1} << 24);
+    }
+}
+
 TEST_F(CompositorTest, EffectsApplyToAGroupAsAWhole)
 {
     auto& group = show<Container>();
