@@ -3,6 +3,7 @@
 #include "runtime/art/Instantiate.h"
 #include "runtime/core/ClassRegistration.h"
 #include "runtime/core/Error.h"
+#include "runtime/display/Motion.h"
 
 #include <algorithm>
 
@@ -73,6 +74,7 @@ void Container::announceOnStage(DisplayObject& object)
     // Children that the listener adds are announced by their own arrival.
     const auto* container = dynamic_cast<Container*>(&object);
     const auto present = container ? container->children_ : std::vector<Ref<DisplayObject>>();
+    Motion::cameOnStage(object);
     object.dispatchEvent(Event::ADDED_TO_STAGE);
     for (const auto& child : present) {
         if (child->parent_ == container && child->stage())

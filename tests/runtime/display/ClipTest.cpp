@@ -58,5 +58,31 @@ TEST_F(ClipTest, ALoopGoesOnWhileItsTimelineWaitsAndItsFramesAreThatTimelines)
     EXPECT_THAT(colourAt({50, 60}), looksLike(kGreen));
 }
 
+// Off the stage a motion is not posed, and it must come back where it would have been.
+TEST_F(ClipTest, AMotionComesBackFromOffTheStageWhereItWouldHaveBeen)
+{
+    auto& shown = showSymbol<Clip>("Walker");
+    auto& away = showSymbol<Clip>("Walker");
+    const Ref<Clip> held = &away;
+    const auto positions = [](Clip& walker) {
+        std::vector<Point> all;
+        for (const auto& child : walker.children())
+            all.push_back(child->position());
+        return all;
+    };
+    advanceFrames(3);
+    away.removeFromParent();
+    for (const int frames : {1, 5, 11}) {
+        const std::vector<Point> before = positions(shown);
+        advanceFrames(frames);
+        ASSERT_NE(positions(shown), before) << frames;
+        stage().addChild(held);
+        EXPECT_EQ(positions(away), positions(shown)) << frames;
+        advanceFrames(2);
+        EXPECT_EQ(positions(away), positions(shown)) << frames;
+        away.removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace vel
