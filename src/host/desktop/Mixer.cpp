@@ -12,7 +12,9 @@ namespace {
 /// The rate of every clip, so that nothing is resampled here.
 constexpr int kRate = 48000;
 constexpr int kBytesPerFrame = 4;
-constexpr int kBufferFrames = 1024;
+/// 43 ms: the music is decoded in longer and fewer runs, each of which starts with its tables out of the cache, and an
+/// effect still follows its tap at once.
+constexpr int kBufferFrames = 2048;
 constexpr Milliseconds kStreamedFrom = 30s;
 
 int levelOf(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }

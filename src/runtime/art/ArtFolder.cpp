@@ -210,6 +210,7 @@ struct ArtFolder::Reader {
             drawing.children.push_back(placement(child));
         if (json.contains("rect"))
             drawing.rect = json.at("rect").get<Rect>();
+        drawing.findCasts();
         return drawing;
     }
 };

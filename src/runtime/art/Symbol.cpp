@@ -26,6 +26,20 @@ Pose Placement::poseOn(int frame, int age) const
     return result;
 }
 
+void Drawing::findCasts()
+{
+    casts.assign(static_cast<std::size_t>(std::max(frameCount, 0)), 0);
+    std::vector<bool> previous;
+    for (int frame = 1; frame <= frameCount; ++frame) {
+        std::vector<bool> present;
+        for (const Placement& child : children)
+            present.push_back(child.existsOn(frame));
+        const auto index = static_cast<std::size_t>(frame - 1);
+        casts[index] = frame == 1 ? 0 : casts[index - 1] + (present == previous ? 0 : 1);
+        previous = std::move(present);
+    }
+}
+
 bool Placement::deforms() const
 {
     return std::ranges::any_of(tracks, [](const Track& track) {

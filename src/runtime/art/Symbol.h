@@ -90,6 +90,12 @@ struct Drawing {
     bool once = false;
     /// It has no frames of its own, and shows the frame of the nearest timeline around it that has.
     bool follows = false;
+    /// For each frame, from the first, a number that it shares with the frames around it that place the same
+    /// children; empty where that is not known.
+    std::vector<int> casts;
+
+    /// Numbers the casts of a timeline from its children.
+    void findCasts();
 };
 
 } // namespace vel

@@ -60,10 +60,16 @@ void Clip::gotoAndPlay(const Frame& frame)
 
 void Clip::show(int frame)
 {
-    if (std::exchange(frame_, frame) == frame)
+    const int before = std::exchange(frame_, frame);
+    if (before == frame)
         return;
+    const auto castOf = [this](int number) {
+        return number >= 1 && number <= std::ssize(drawing_.casts) ? drawing_.casts[number - 1] : -1;
+    };
+    // Between frames that place the same children, nothing is placed or taken away.
+    const bool recast = castOf(before) < 0 || castOf(before) != castOf(frame);
     const DisplayObject* below = nullptr;
-    for (std::size_t i = 0; i < placed_.size(); ++i) {
+    for (std::size_t i = 0; recast && i < placed_.size(); ++i) {
         const Placement& placement = drawing_.children[i];
         Ref<DisplayObject>& child = placed_[i];
         if (!placement.existsOn(frame)) {

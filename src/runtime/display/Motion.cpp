@@ -1,7 +1,9 @@
 #include "runtime/display/Motion.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
+#include <functional>
 
 namespace vel {
 namespace {
@@ -19,6 +21,10 @@ struct Moving {
 
 struct Motions {
     std::map<const DisplayObject*, Moving> all;
+    /// A bit for each address that may be in `all`, so that the many children without a motion are passed over without
+    /// a search that would go through memory long unused.
+    static constexpr std::size_t kBits = 4096;
+    std::bitset<kBits> maybe;
     /// What was on the stage at the last frame or came on since: all that is posed at each frame.
     std::vector<const DisplayObject*> shown;
     std::uint64_t frames = 0;
@@ -40,9 +46,16 @@ struct Motions {
             shown.push_back(object);
     }
 
+    static std::size_t bitOf(const DisplayObject* object)
+    {
+        return std::hash<const DisplayObject*>{}(object) / alignof(DisplayObject) % kBits;
+    }
+
     /// An entry outlives its object for a while, and a new object may have taken the address.
     Moving* find(const DisplayObject& object)
     {
+        if (!maybe[bitOf(&object)])
+            return nullptr;
         const auto found = all.find(&object);
         return found == all.end() || !found->second.object ? nullptr : &found->second;
     }
@@ -71,7 +84,11 @@ void Motion::start(DisplayObject& object, const Placement& placement)
     if (state.all.size() >= 2 * state.clearedAt) {
         std::erase_if(state.all, [](const auto& entry) { return !entry.second.object && !entry.second.listed; });
         state.clearedAt = std::max<std::size_t>(state.all.size(), 32);
+        state.maybe.reset();
+        for (const auto& [address, moving] : state.all)
+            state.maybe.set(Motions::bitOf(address));
     }
+    state.maybe.set(Motions::bitOf(&object));
     if (placement.deforms())
         object.setSteadyScale(placement.peakScale());
     Moving& moving = state.all[&object];

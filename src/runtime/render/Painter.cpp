@@ -92,17 +92,14 @@ void Painter::tighten(DisplayList& list) const
     for (DisplayItem& item : list) {
         tighten(item.children);
         const auto* sprite = std::get_if<Sprite>(&item.look);
-        if (!sprite || !ScaledCopies::isTurned(*sprite))
+        if (!sprite)
             continue;
-        if (const Surface* turned = copies_.turnedOf(*sprite)) {
+        if (const Surface* turned = ScaledCopies::isTurned(*sprite) ? copies_.turnedOf(*sprite) : nullptr) {
             const Point shift = ScaledCopies::wholeShift(*sprite);
-            const auto moved = [&](PixelRect rect) {
-                return rect.moved(static_cast<int>(shift.x), static_cast<int>(shift.y));
-            };
-            item.box = item.box.intersected(moved(turned->box()));
-            if (item.alpha >= 1)
-                item.solid = moved(copies_.solidOfTurned(*sprite));
+            item.box = item.box.intersected(turned->box().moved(static_cast<int>(shift.x), static_cast<int>(shift.y)));
         }
+        if (item.alpha >= 1 && !item.opaque)
+            item.solid = copies_.solidOf(*sprite).intersected(item.box);
     }
 }
 

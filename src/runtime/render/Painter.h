@@ -5,14 +5,15 @@
 namespace vel {
 
 /// Paints display lists. What lies under something opaque is neither decoded nor painted, nor what lies under the
-/// solid middle of a kept turn.
+/// solid middle of a large picture or of a kept turn.
 class Painter {
 public:
     /// Paints the list over those regions of the target, keeping about `byteBudget` of scaled copies for next time.
     void paint(DisplayList& list, const Surface& target, const std::vector<PixelRect>& regions,
                std::size_t byteBudget = 0);
     /// Narrows the box of each turned sprite whose turn is kept to the pixels of that turn. A turning wheel's box then
-    /// stays the size of the wheel instead of growing by half again at each diagonal, and less is painted anew.
+    /// stays the size of the wheel instead of growing by half again at each diagonal, and less is painted anew. Marks
+    /// too where each sprite is known to hide what lies beneath it.
     void tighten(DisplayList& list) const;
 
 private:

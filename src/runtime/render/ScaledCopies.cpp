@@ -14,6 +14,9 @@ namespace {
 constexpr unsigned kThreads = 8;
 /// A turned copy unused for this many rounds, two seconds of a lasting turn, may give way to a new one.
 constexpr std::uint64_t kStaleRounds = 48;
+/// A picture at least this large may hide enough beneath it to be worth a look at its pixels, which costs a tenth of
+/// painting it.
+constexpr long kSolidWorth = 256 * 256;
 
 Point magnitude(Point scale) { return {std::abs(scale.x), std::abs(scale.y)}; }
 
@@ -22,6 +25,13 @@ Surface rendered(const Sprite& sprite)
     const Point scale = magnitude(sprite.scale);
     const Surface image = sprite.artwork->render(scale);
     return scale == sprite.scale ? image : image.mirrored(sprite.scale);
+}
+
+void render(const Sprite& sprite, Surface& image, PixelRect& solid)
+{
+    image = rendered(sprite);
+    if (!sprite.artwork->opaque() && image.box().area() >= kSolidWorth)
+        solid = image.solidBox();
 }
 
 /// The placement of a turned copy, once moved back by whole pixels.
@@ -57,10 +67,21 @@ const Surface* ScaledCopies::turnedOf(const Sprite& sprite) const
     return found == turned_.end() ? nullptr : &found->second.image;
 }
 
-PixelRect ScaledCopies::solidOfTurned(const Sprite& sprite) const
+PixelRect ScaledCopies::solidOf(const Sprite& sprite) const
 {
-    const auto found = turned_.find(turnedKeyOf(sprite));
-    return found == turned_.end() ? PixelRect{} : found->second.solid;
+    const Matrix& placement = sprite.placement;
+    if (isTurned(sprite)) {
+        const auto found = turned_.find(turnedKeyOf(sprite));
+        const Point shift = wholeShift(sprite);
+        return found == turned_.end()
+                   ? PixelRect{}
+                   : found->second.solid.moved(static_cast<int>(shift.x), static_cast<int>(shift.y));
+    }
+    const bool moved = placement == Matrix::translation({std::round(placement.tx), std::round(placement.ty)});
+    const auto found = copies_.find(keyOf(sprite));
+    return !moved || found == copies_.end()
+               ? PixelRect{}
+               : found->second.solid.moved(static_cast<int>(placement.tx), static_cast<int>(placement.ty));
 }
 
 void ScaledCopies::prepare(const std::vector<const Sprite*>& sprites, std::size_t byteBudget)
@@ -88,12 +109,14 @@ void ScaledCopies::prepare(const std::vector<const Sprite*>& sprites, std::size_
 
     std::erase_if(missing, [](const auto& job) {
         if (!job.first->artwork->threadSafe())
-            job.second->image = rendered(*job.first);
+            render(*job.first, job.second->image, job.second->solid);
         return static_cast<bool>(job.second->image);
     });
     std::ranges::sort(missing, std::greater(), [](const auto& job) { return job.second->byteCount; });
     inParallel(
-        missing.size(), [&](std::size_t i) { missing[i].second->image = rendered(*missing[i].first); }, kThreads);
+        missing.size(),
+        [&](std::size_t i) { render(*missing[i].first, missing[i].second->image, missing[i].second->solid); },
+        kThreads);
     prepareTurned(sprites, byteBudget);
 }
 

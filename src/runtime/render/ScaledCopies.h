@@ -22,9 +22,9 @@ public:
     /// For a turned sprite of the last `prepare`: its copy, turned and to be moved by `wholeShift` alone; or null where
     /// there was no room for one.
     const Surface* turnedOf(const Sprite& sprite) const;
-    /// Where nothing shows through the kept turn of a sprite, in the same pixels as `turnedOf`: about the inner square
-    /// of a wheel. Empty where no turn is kept.
-    PixelRect solidOfTurned(const Sprite& sprite) const;
+    /// Where nothing shows through a sprite, in the target's pixels, as far as its copy or its kept turn says: the
+    /// middle of a large picture that is not wholly opaque, or about the inner square of a wheel. Often empty.
+    PixelRect solidOf(const Sprite& sprite) const;
 
     static bool isTurned(const Sprite& sprite) { return sprite.placement.b != 0 || sprite.placement.c != 0; }
     static Point wholeShift(const Sprite& sprite);
@@ -41,7 +41,7 @@ private:
         Surface image;
         std::size_t byteCount = 0;
         std::uint64_t lastUse = 0;
-        /// Of a kept turn.
+        /// Where nothing shows through it, if that is worth knowing.
         PixelRect solid;
     };
 

@@ -154,10 +154,16 @@ TEST_F(CompositorTest, AKeptTurnRepaintsOnlyWhereItHasPixels)
             << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height;
 }
 
-// What lies under a wheel's solid middle is not painted again, and must not show through the edge of its next turn.
-TEST_F(CompositorTest, AWheelTurningOverABackdropLooksAsOnePaintedAfresh)
+// What lies under a wheel's solid middle, or under the middle of a large disc, is not painted again; it must not show
+// through the edges of what comes next.
+TEST_F(CompositorTest, WhatHidesItsMiddleStillRepaintsAsOnePaintedAfresh)
 {
     showSymbol("Backdrop");
+    Container& large = showSymbol("Disc");
+    large.setScaleX(7);
+    large.setScaleY(7);
+    large.setPosition({-60, 30});
+    Container& walker = showSymbol("Halves");
     const Ref<Container> wheel = make<Container>();
     const Ref<Container> disc = ClassRef::named("Disc").create<Container>();
     wheel->addChild(disc);
@@ -171,6 +177,7 @@ TEST_F(CompositorTest, AWheelTurningOverABackdropLooksAsOnePaintedAfresh)
         for (const double angle : {10, 40, 75, 110}) {
             SCOPED_TRACE(testing::Message() << time << ": " << angle);
             wheel->setRotation(angle);
+            walker.setPosition({angle, 200 - angle});
             kept.render(stage());
             Window fresh;
             fresh.render(stage());
@@ -185,8 +192,11 @@ TEST_F(CompositorTest, AWheelTurningOverABackdropLooksAsOnePaintedAfresh)
     for (int time = 0; time < 3; ++time) {
         DisplayList list = flatten(stage(), {}, box);
         painter.tighten(list);
-        if (time == 2)
+        if (time == 2) {
+            ASSERT_EQ(list.size(), 4U);
+            EXPECT_GE(list[1].solid.area(), 100L * 100);
             EXPECT_GE(list.back().solid.area(), 40L * 40);
+        }
         painter.paint(list, target, {box}, std::size_t{1} << 24);
     }
 }
