@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -321,10 +322,14 @@ Aims aim(const std::filesystem::path& saves, const std::string& room, const std:
 {
     Visitor visitor({.host = {.device = DeviceProfile::desktop({kWidth, kHeight}), .storageFolder = saves}});
     visitor.reachMenu();
+    // He tries part one first, and a save of part two takes him to the other button.
+    std::map<int, Point> plays;
+    for (const int part : {1, 2})
+        plays[part] = visitor.reach(*sight::room()->getItem(sight::art("Playpart" + std::to_string(part))));
     Aims aims;
-    aims.play = visitor.reach(*sight::room()->getItem(sight::art("Playpart1")));
     visitor.pressPlay();
     visitor.settle();
+    aims.play = plays.at(visitor.part());
     if (sight::screen() != room)
         throw Error("The save resumes in " + sight::screen() + ", not in " + room);
     if (thing.empty())

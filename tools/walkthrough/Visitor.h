@@ -27,6 +27,8 @@ public:
     explicit Visitor(const Options& options);
 
     HeadlessHost& host() { return host_; }
+    /// The part that he plays, or would play from the menu.
+    int part() const { return part_; }
     /// His own chance, apart from the game's: below `count`.
     std::size_t pick(std::size_t count) { return chance_() % count; }
 
