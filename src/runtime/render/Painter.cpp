@@ -109,8 +109,7 @@ void Painter::paintRegion(DisplayList& list, const Surface& target, PixelRect re
         paintItem(*item, target, region, parts);
 }
 
-void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect region,
-                        const std::vector<PixelRect>& parts)
+void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect region, const std::vector<PixelRect>& parts)
 {
     const Pen pen(target);
     clipTo(pen, parts);

@@ -73,9 +73,8 @@ PixelRect ScaledCopies::solidOf(const Sprite& sprite) const
     if (isTurned(sprite)) {
         const auto found = turned_.find(turnedKeyOf(sprite));
         const Point shift = wholeShift(sprite);
-        return found == turned_.end()
-                   ? PixelRect{}
-                   : found->second.solid.moved(static_cast<int>(shift.x), static_cast<int>(shift.y));
+        return found == turned_.end() ? PixelRect{}
+                                      : found->second.solid.moved(static_cast<int>(shift.x), static_cast<int>(shift.y));
     }
     const bool moved = placement == Matrix::translation({std::round(placement.tx), std::round(placement.ty)});
     const auto found = copies_.find(keyOf(sprite));
