@@ -12,6 +12,7 @@
 
 #include <X11/Xlib.h>
 #include <algorithm>
+#include <cairo.h>
 #include <chrono>
 #include <csignal>
 #include <dlfcn.h>
@@ -476,6 +477,35 @@ private:
     XScreen screen_;
 };
 
+/// A fixed job of painting, the best of five, so that figures of machines, or of one machine at other times, can be
+/// set side by side: a virtual machine may run at half its speed for an hour.
+double referenceJob()
+{
+    constexpr int kPaints = 100;
+    const auto surface = [](cairo_format_t format) {
+        return std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>(
+            cairo_image_surface_create(format, kWidth, kHeight), cairo_surface_destroy);
+    };
+    const auto picture = surface(CAIRO_FORMAT_ARGB32);
+    const auto target = surface(CAIRO_FORMAT_RGB24);
+    cairo_t* const pen = cairo_create(picture.get());
+    cairo_set_source_rgba(pen, 0.8, 0.3, 0.5, 0.7);
+    cairo_paint(pen);
+    cairo_destroy(pen);
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        const Clock::time_point start = Clock::now();
+        for (int time = 0; time < kPaints; ++time) {
+            cairo_t* const over = cairo_create(target.get());
+            cairo_set_source_surface(over, picture.get(), time % 2, 0);
+            cairo_paint(over);
+            cairo_destroy(over);
+        }
+        best = std::min(best, msSince(start));
+    }
+    return best;
+}
+
 std::string summary(std::vector<double> values)
 {
     std::ostringstream text;
@@ -506,6 +536,7 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = mkdtemp(pattern);
     int status = EXIT_SUCCESS;
     try {
+        const double reference = referenceJob();
         const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
         if (bare) {
             Bench bench(folder, programs, {"benchmark-bare-window", "Bare window"});
@@ -518,7 +549,9 @@ int main(int argc, char** argv)
                       << "CPU at rest                     " << figures.restPercent << "% of one core, and "
                       << figures.serverRestPercent << "% in the X server\n"
                       << "CPU while minimised             " << figures.minimisedPercent << "% of one core\n"
-                      << "peak memory                     " << figures.peakMiB << " MiB\n";
+                      << "peak memory                     " << figures.peakMiB << " MiB\n"
+                      << "reference job                   " << reference << " ms before, " << referenceJob()
+                      << " ms after\n";
         } else {
             Bench bench(folder, programs, {"quellbrook", "Quellbrook Hunt"});
             const std::filesystem::path saves = bench.save(step);
@@ -537,7 +570,9 @@ int main(int argc, char** argv)
                       << "CPU at rest in " << std::setw(17) << room << figures.restPercent << "% of one core, and "
                       << figures.serverRestPercent << "% in the X server\n"
                       << "CPU while minimised             " << figures.minimisedPercent << "% of one core\n"
-                      << "peak memory                     " << figures.peakMiB << " MiB\n";
+                      << "peak memory                     " << figures.peakMiB << " MiB\n"
+                      << "reference job                   " << reference << " ms before, " << referenceJob()
+                      << " ms after\n";
         }
     } catch (const std::exception& error) {
         std::cerr << "benchmark-window: " << error.what() << '\n';
