@@ -72,18 +72,17 @@ TEST(Surface, TheSolidBoxOfADiscIsAboutItsInnerSquare)
 TEST(PixelRect, WhatIsLeftOutsideAHoleCoversEachPixelOnce)
 {
     const PixelRect rect{10, 20, 30, 40};
-    for (const PixelRect hole : {PixelRect{15, 25, 10, 10}, PixelRect{0, 0, 20, 30}, PixelRect{30, 50, 50, 50},
-                                 PixelRect{0, 30, 100, 5}, PixelRect{5, 15, 40, 50}, PixelRect{100, 100, 5, 5},
-                                 PixelRect{20, 30, 0, 0}}) {
+    for (const PixelRect hole :
+         {PixelRect{15, 25, 10, 10}, PixelRect{0, 0, 20, 30}, PixelRect{30, 50, 50, 50}, PixelRect{0, 30, 100, 5},
+          PixelRect{5, 15, 40, 50}, PixelRect{100, 100, 5, 5}, PixelRect{20, 30, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << hole.x << ", " << hole.y << ", " << hole.width << " x " << hole.height);
         const std::vector<PixelRect> left = rect.without(hole);
         EXPECT_LE(left.size(), 4U);
         for (int y = 0; y < 120; ++y) {
             for (int x = 0; x < 120; ++x) {
                 const PixelRect pixel{x, y, 1, 1};
-                const auto covering = std::ranges::count_if(left, [&](const PixelRect& piece) {
-                    return !piece.empty() && piece.contains(pixel);
-                });
+                const auto covering = std::ranges::count_if(
+                    left, [&](const PixelRect& piece) { return !piece.empty() && piece.contains(pixel); });
                 ASSERT_EQ(covering, rect.contains(pixel) && !hole.contains(pixel) ? 1 : 0) << x << ", " << y;
             }
         }
