@@ -549,9 +549,7 @@ int main(int argc, char** argv)
                       << "CPU at rest                     " << figures.restPercent << "% of one core, and "
                       << figures.serverRestPercent << "% in the X server\n"
                       << "CPU while minimised             " << figures.minimisedPercent << "% of one core\n"
-                      << "peak memory                     " << figures.peakMiB << " MiB\n"
-                      << "reference job                   " << reference << " ms before, " << referenceJob()
-                      << " ms after\n";
+                      << "peak memory                     " << figures.peakMiB << " MiB\n";
         } else {
             Bench bench(folder, programs, {"quellbrook", "Quellbrook Hunt"});
             const std::filesystem::path saves = bench.save(step);
@@ -570,10 +568,10 @@ int main(int argc, char** argv)
                       << "CPU at rest in " << std::setw(17) << room << figures.restPercent << "% of one core, and "
                       << figures.serverRestPercent << "% in the X server\n"
                       << "CPU while minimised             " << figures.minimisedPercent << "% of one core\n"
-                      << "peak memory                     " << figures.peakMiB << " MiB\n"
-                      << "reference job                   " << reference << " ms before, " << referenceJob()
-                      << " ms after\n";
+                      << "peak memory                     " << figures.peakMiB << " MiB\n";
         }
+        std::cout << "reference job                   " << reference << " ms before, " << referenceJob()
+                  << " ms after\n";
     } catch (const std::exception& error) {
         std::cerr << "benchmark-window: " << error.what() << '\n';
         status = EXIT_FAILURE;
