@@ -111,21 +111,33 @@ void Painter::paintRegion(DisplayList& list, const Surface& target, PixelRect re
 
 void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect region, const std::vector<PixelRect>& parts)
 {
+    const auto* sprite = std::get_if<Sprite>(&item.look);
+    const PixelRect hides = item.opaque ? item.box : item.solid;
+    if (sprite && item.alpha >= 1 && !hides.empty()) {
+        // Where every pixel of the sprite is opaque, laying it over what is there is copying it, and copying does
+        // not read the target: half the time, for what the backdrop repaints under all that moves.
+        std::vector<PixelRect> copied;
+        std::vector<PixelRect> laid;
+        for (const PixelRect& part : parts) {
+            if (const PixelRect inside = part.intersected(hides); !inside.empty())
+                copied.push_back(inside);
+            std::ranges::copy(part.without(hides), std::back_inserter(laid));
+        }
+        if (!copied.empty()) {
+            paintSprite(*sprite, item.alpha, target, copied, CAIRO_OPERATOR_SOURCE);
+            if (!laid.empty())
+                paintSprite(*sprite, item.alpha, target, laid, CAIRO_OPERATOR_OVER);
+            return;
+        }
+    }
+    if (sprite) {
+        paintSprite(*sprite, item.alpha, target, parts, CAIRO_OPERATOR_OVER);
+        return;
+    }
+
     const Pen pen(target);
     clipTo(pen, parts);
-    const auto* sprite = std::get_if<Sprite>(&item.look);
-    if (sprite && ScaledCopies::isTurned(*sprite)) {
-        if (const Surface* turned = copies_.turnedOf(*sprite)) {
-            pen.transform(Matrix::translation(ScaledCopies::wholeShift(*sprite)));
-            pen.paint(*turned, item.alpha);
-        } else {
-            for (const PixelRect& part : parts)
-                paintTurned(copies_.of(*sprite), sprite->placement, item.alpha, target, part);
-        }
-    } else if (sprite) {
-        pen.transform(sprite->placement);
-        pen.paint(copies_.of(*sprite), item.alpha);
-    } else if (const auto* fill = std::get_if<Fill>(&item.look)) {
+    if (const auto* fill = std::get_if<Fill>(&item.look)) {
         pen.transform(fill->quad.matrix);
         pen.addRectangle(fill->quad.rect);
         pen.setColour(fill->colour, item.alpha);
@@ -134,6 +146,24 @@ void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect regi
         if (const auto& clip = std::get<Layer>(item.look).clip)
             clipTo(pen, *clip);
         pen.paint(pictureOf(item, region), item.alpha);
+    }
+}
+
+void Painter::paintSprite(const Sprite& sprite, double alpha, const Surface& target,
+                          const std::vector<PixelRect>& parts, cairo_operator_t mode)
+{
+    const Pen pen(target);
+    clipTo(pen, parts);
+    cairo_set_operator(pen, mode);
+    if (!ScaledCopies::isTurned(sprite)) {
+        pen.transform(sprite.placement);
+        pen.paint(copies_.of(sprite), alpha);
+    } else if (const Surface* turned = copies_.turnedOf(sprite)) {
+        pen.transform(Matrix::translation(ScaledCopies::wholeShift(sprite)));
+        pen.paint(*turned, alpha);
+    } else {
+        for (const PixelRect& part : parts)
+            paintTurned(copies_.of(sprite), sprite.placement, alpha, target, part);
     }
 }
 

@@ -20,6 +20,8 @@ private:
     void paintRegion(DisplayList& list, const Surface& target, PixelRect region);
     /// Paints the item where it shows in `region`: over `parts`.
     void paintItem(DisplayItem& item, const Surface& target, PixelRect region, const std::vector<PixelRect>& parts);
+    void paintSprite(const Sprite& sprite, double alpha, const Surface& target, const std::vector<PixelRect>& parts,
+                     cairo_operator_t mode);
     Surface pictureOf(DisplayItem& layer, PixelRect region);
 
     ScaledCopies copies_;
