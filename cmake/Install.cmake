@@ -7,6 +7,10 @@ target_compile_definitions(quellbrook PRIVATE INSTALLED_ASSETS="${assets_from_pr
 install(TARGETS quellbrook)
 install(DIRECTORY ${ASSETS_DIR}/art/ DESTINATION ${installed_assets}/art)
 install(DIRECTORY assets/audio/clips/ DESTINATION ${installed_assets}/audio FILES_MATCHING PATTERN *.ogg)
+foreach(clip IN LISTS STREAMED_CLIPS)
+    cmake_path(GET clip PARENT_PATH folder)
+    install(FILES ${ASSETS_DIR}/audio/${clip}.flac DESTINATION ${installed_assets}/audio/${folder})
+endforeach()
 install(FILES cmake/quellbrook.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 add_dependencies(quellbrook export-icon)

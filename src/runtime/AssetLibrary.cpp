@@ -21,7 +21,9 @@ void AssetLibrary::load(const std::filesystem::path& folder)
     if (hasArt)
         ArtLibrary::load(folder / "art");
     if (hasAudio) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "audio")) {
+        using std::filesystem::directory_options;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 folder / "audio", directory_options::follow_directory_symlink)) {
             if (entry.path().extension() == ".ogg")
                 Sound::define(entry.path());
         }

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include <dlfcn.h>
 
 namespace vel {
 namespace {
 
-/// The rate of every clip, so that nothing is resampled here.
-constexpr int kRate = 48000;
+constexpr int kRate = Mixer::kRate;
 constexpr int kBytesPerFrame = 4;
 /// 43 ms: the music is decoded in longer and fewer runs, each of which starts with its tables out of the cache, and an
 /// effect still follows its tap at once.
@@ -67,7 +67,11 @@ void Mixer::play(const Playback& playback)
 
 void Mixer::stream(const Playback& playback)
 {
-    SDL_RWops* const file = SDL_RWFromFile(playback.file.c_str(), "rb");
+    std::filesystem::path samples = playback.file;
+    samples.replace_extension(".flac");
+    std::error_code absent;
+    SDL_RWops* const file =
+        SDL_RWFromFile((std::filesystem::is_regular_file(samples, absent) ? samples : playback.file).c_str(), "rb");
     stream_.reset(file ? Mix_LoadMUS_RW(file, SDL_TRUE) : nullptr);
     if (!stream_)
         return;

@@ -10,9 +10,14 @@
 namespace vel {
 
 /// The open audio device, silent when there is none. Its calls are slow, and all belong on one thread.
-/// Short sounds are decoded whole. Long ones are streamed, one at a time.
+/// Short sounds are decoded whole. Long ones are streamed, one at a time: from the samples beside the clip, in a FLAC
+/// file of the same name that the build decoded, or else from the clip itself, which takes three times as long as the
+/// rest of the sound together.
 class Mixer {
 public:
+    /// The rate of every clip, so that nothing is resampled here.
+    static constexpr int kRate = 48000;
+
     Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

@@ -1,4 +1,6 @@
 #include "host/desktop/DesktopAudio.h"
+#include "host/desktop/Mixer.h"
+#include "music/Flac.h"
 
 #include "support/HeadlessTest.h"
 #include "support/TemporaryFolder.h"
@@ -65,6 +67,28 @@ TEST_F(DesktopAudioTest, StreamsALongSoundFromAPositionAndRepeatsItWhole)
     device.wake();
     device.play(playback);
     EXPECT_NEAR(toneMilliseconds(), 350, 25);
+}
+
+/// A quarter of a second of silence, and then `tone` of a tone, as the build decodes a clip.
+void writeDecoded(const std::filesystem::path& file, Milliseconds tone)
+{
+    const std::size_t silent = Mixer::kRate / 4;
+    const auto frames = silent + static_cast<std::size_t>(tone / 1s * Mixer::kRate);
+    std::vector<std::int16_t> samples(2 * frames);
+    for (std::size_t frame = silent; frame < frames; ++frame)
+        samples[2 * frame] = samples[2 * frame + 1] = frame / 50 % 2 == 0 ? 8000 : -8000;
+    std::ofstream(file, std::ios::binary) << music::encodeFlac(samples, Mixer::kRate);
+}
+
+TEST_F(DesktopAudioTest, StreamsALongSoundFromTheSamplesDecodedBesideIt)
+{
+    const std::filesystem::path file = folder.path() / "Long_MP3.ogg";
+    std::filesystem::copy_file(clip("Vorbis_MP3.ogg").file, file);
+    writeDecoded(folder.path() / "Long_MP3.flac", 600ms);
+    const Playback playback{.id = PlaybackId{1}, .file = file, .length = 60s, .from = 400ms};
+    device.wake();
+    device.play(playback);
+    EXPECT_NEAR(toneMilliseconds(), 450, 25);
 }
 
 TEST_F(DesktopAudioTest, OnWakingTakesUpASoundWhereTheClockHasGot)
