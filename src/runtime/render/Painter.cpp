@@ -115,14 +115,12 @@ void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect regi
     const PixelRect hides = item.opaque ? item.box : item.solid;
     if (sprite && item.alpha >= 1 && !hides.empty()) {
         // Where every pixel of the sprite is opaque, laying it over what is there is copying it, and copying does
-        // not read the target: half the time, for what the backdrop repaints under all that moves.
+        // not read the target: half the time, for what the backdrop repaints under all that moves. A part that is
+        // only partly opaque is laid whole: cut in five, it took longer in the projection booth.
         std::vector<PixelRect> copied;
         std::vector<PixelRect> laid;
-        for (const PixelRect& part : parts) {
-            if (const PixelRect inside = part.intersected(hides); !inside.empty())
-                copied.push_back(inside);
-            std::ranges::copy(part.without(hides), std::back_inserter(laid));
-        }
+        for (const PixelRect& part : parts)
+            (hides.contains(part) ? copied : laid).push_back(part);
         if (!copied.empty()) {
             paintSprite(*sprite, item.alpha, target, copied, CAIRO_OPERATOR_SOURCE);
             if (!laid.empty())
