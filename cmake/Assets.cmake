@@ -14,7 +14,7 @@ function(add_art_import target source output)
 endfunction()
 
 # The clips that are long enough to stream. Each is decoded once more at build time, into a lossless FLAC file beside it
-# that the game streams instead: that takes a third of the time of decoding Vorbis while it plays.
+# that the game streams instead: that takes half the time of decoding Vorbis while it plays.
 set(STREAMED_CLIPS effects/Music_MP3)
 
 # audio/: a link to each folder of clips, but to each clip one at a time where some are decoded beside them.

@@ -4,7 +4,6 @@
 #include "music/Flac.h"
 #include "runtime/core/Error.h"
 
-#include <array>
 #include <fstream>
 
 namespace vel::music {

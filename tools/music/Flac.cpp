@@ -1,7 +1,6 @@
 #include "music/Flac.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace vel::music {

@@ -10,7 +10,6 @@
 namespace vel {
 namespace {
 
-constexpr int kRate = Mixer::kRate;
 constexpr int kBytesPerFrame = 4;
 /// 43 ms: the music is decoded in longer and fewer runs, each of which starts with its tables out of the cache, and an
 /// effect still follows its tap at once.

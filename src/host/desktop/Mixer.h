@@ -10,9 +10,9 @@
 namespace vel {
 
 /// The open audio device, silent when there is none. Its calls are slow, and all belong on one thread.
-/// Short sounds are decoded whole. Long ones are streamed, one at a time: from the samples beside the clip, in a FLAC
-/// file of the same name that the build decoded, or else from the clip itself, which takes three times as long as the
-/// rest of the sound together.
+/// Short sounds are decoded whole. Long ones are streamed, one at a time: from the lossless FLAC of the same name that
+/// the build decoded beside the clip, which takes half the time of decoding the clip as it plays, or else from the
+/// clip.
 class Mixer {
 public:
     /// The rate of every clip, so that nothing is resampled here.
