@@ -111,25 +111,19 @@ void Painter::paintRegion(DisplayList& list, const Surface& target, PixelRect re
 
 void Painter::paintItem(DisplayItem& item, const Surface& target, PixelRect region, const std::vector<PixelRect>& parts)
 {
-    const auto* sprite = std::get_if<Sprite>(&item.look);
-    const PixelRect hides = item.opaque ? item.box : item.solid;
-    if (sprite && item.alpha >= 1 && !hides.empty()) {
+    if (const auto* sprite = std::get_if<Sprite>(&item.look)) {
         // Where every pixel of the sprite is opaque, laying it over what is there is copying it, and copying does
         // not read the target: half the time, for what the backdrop repaints under all that moves. A part that is
         // only partly opaque is laid whole: cut in five, it took longer in the projection booth.
+        const PixelRect hides = item.opaque ? item.box : item.solid;
         std::vector<PixelRect> copied;
         std::vector<PixelRect> laid;
         for (const PixelRect& part : parts)
-            (hides.contains(part) ? copied : laid).push_back(part);
-        if (!copied.empty()) {
+            (item.alpha >= 1 && hides.contains(part) ? copied : laid).push_back(part);
+        if (!copied.empty())
             paintSprite(*sprite, item.alpha, target, copied, CAIRO_OPERATOR_SOURCE);
-            if (!laid.empty())
-                paintSprite(*sprite, item.alpha, target, laid, CAIRO_OPERATOR_OVER);
-            return;
-        }
-    }
-    if (sprite) {
-        paintSprite(*sprite, item.alpha, target, parts, CAIRO_OPERATOR_OVER);
+        if (!laid.empty())
+            paintSprite(*sprite, item.alpha, target, laid, CAIRO_OPERATOR_OVER);
         return;
     }
 
