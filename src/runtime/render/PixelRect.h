@@ -2,6 +2,7 @@
 
 #include "runtime/core/Geometry.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vel {
@@ -27,8 +28,22 @@ struct PixelRect {
     bool contains(const PixelRect& other) const { return intersected(other) == other; }
     PixelRect grown(int margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
     PixelRect moved(int right, int down) const { return {x + right, y + down, width, height}; }
-    PixelRect united(const PixelRect& other) const { return nearest(rect().united(other.rect())); }
-    PixelRect intersected(const PixelRect& other) const { return nearest(rect().intersected(other.rect())); }
+    PixelRect united(const PixelRect& other) const
+    {
+        if (empty() || other.empty())
+            return empty() ? other : *this;
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
+    PixelRect intersected(const PixelRect& other) const
+    {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        const PixelRect common{left, top, std::min(right(), other.right()) - left,
+                               std::min(bottom(), other.bottom()) - top};
+        return common.empty() ? PixelRect{} : common;
+    }
     /// What is left of it outside `hole`, in up to four rectangles that do not overlap.
     std::vector<PixelRect> without(const PixelRect& hole) const;
 };

@@ -14,6 +14,9 @@ namespace {
 constexpr unsigned kThreads = 8;
 /// A turned copy unused for this many rounds, two seconds of a lasting turn, may give way to a new one.
 constexpr std::uint64_t kStaleRounds = 48;
+/// A turn seen once is remembered for this many rounds, ten seconds of a lasting turn: a lantern that sways to and fro
+/// in three seconds comes back to the same turns only after 72.
+constexpr std::uint64_t kRememberedRounds = 240;
 /// A picture at least this large may hide enough beneath it to be worth a look at its pixels, which costs a tenth of
 /// painting it.
 constexpr long kSolidWorth = 256 * 256;
@@ -124,7 +127,7 @@ void ScaledCopies::prepare(const std::vector<const Sprite*>& sprites, std::size_
 // soon need again.
 void ScaledCopies::prepareTurned(const std::vector<const Sprite*>& sprites, std::size_t byteBudget)
 {
-    std::erase_if(seen_, [this](const auto& entry) { return entry.second + kStaleRounds <= round_; });
+    std::erase_if(seen_, [this](const auto& entry) { return entry.second + kRememberedRounds <= round_; });
     std::size_t total = byteCount();
     for (const Sprite* sprite : sprites) {
         if (!isTurned(*sprite))

@@ -129,29 +129,35 @@ TEST_F(CompositorTest, ATurnKeptForNextTimeLooksAsOnePaintedStraight)
 }
 
 // Turned, the disc's square would take 55 pixels a side; its pixels stay within its own 40 and the edge around them.
+// So too when the turns come back only after three seconds, as a lantern's sway does.
 TEST_F(CompositorTest, AKeptTurnRepaintsOnlyWhereItHasPixels)
 {
-    Window window;
-    const Ref<Container> wheel = make<Container>();
-    const Ref<Container> disc = ClassRef::named("Disc").create<Container>();
-    wheel->addChild(disc);
-    disc->setPosition({-20, -20});
-    wheel->setPosition({100, 100});
-    stage().addChild(wheel);
-    window.render(stage());
-    // A turn is kept from the second time that it is seen, and its box is narrowed from the next.
-    for (int time = 0; time < 3; ++time) {
-        for (const double angle : {30, 60}) {
-            wheel->setRotation(angle);
-            window.render(stage());
+    for (const int turns : {2, 72}) {
+        SCOPED_TRACE(turns);
+        Window window;
+        const Ref<Container> wheel = make<Container>();
+        const Ref<Container> disc = ClassRef::named("Disc").create<Container>();
+        wheel->addChild(disc);
+        disc->setPosition({-20, -20});
+        wheel->setPosition({100, 100});
+        stage().addChild(wheel);
+        window.render(stage());
+        // A turn is kept from the second time that it is seen, and its box is narrowed from the next.
+        const auto angle = [turns](int turn) { return 30 + 30.0 * turn / (turns - 1); };
+        for (int time = 0; time < 3; ++time) {
+            for (int turn = 0; turn < turns; ++turn) {
+                wheel->setRotation(angle(turn));
+                window.render(stage());
+            }
         }
+        wheel->setRotation(angle(0));
+        const std::vector<PixelRect> changed = window.render(stage());
+        ASSERT_FALSE(changed.empty());
+        for (const PixelRect& rect : changed)
+            EXPECT_TRUE((PixelRect{78, 78, 44, 44}.contains(rect)))
+                << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height;
+        stage().removeChild(*wheel);
     }
-    wheel->setRotation(30);
-    const std::vector<PixelRect> changed = window.render(stage());
-    ASSERT_FALSE(changed.empty());
-    for (const PixelRect& rect : changed)
-        EXPECT_TRUE((PixelRect{78, 78, 44, 44}.contains(rect)))
-            << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height;
 }
 
 // What lies under a wheel's solid middle, or under the middle of a large disc, is not painted again; it must not show
