@@ -143,8 +143,10 @@ Track trackOf(Element animation)
     if (animation.text("repeatCount") == "indefinite") {
         Track track{.delay = static_cast<int>(std::lround(begin)), .loops = true};
         const int frames = std::max(1, static_cast<int>(std::lround(duration)));
+        // A loop may hold each of its poses for a few frames: those between cost next to nothing at rest.
+        const int step = std::max(1, count(animation, "data-step"));
         for (int i = 0; i < frames; ++i)
-            track.poses.push_back(curve.at(1.0 * i / frames));
+            track.poses.push_back(curve.at(1.0 * (i - i % step) / frames));
         return track;
     }
     const int repeats = std::max(count(animation, "repeatCount"), 1);

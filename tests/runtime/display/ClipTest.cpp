@@ -48,6 +48,21 @@ TEST_F(ClipTest, AMotionRunsOnItsTimelineAndHoldsItsEnds)
     }
 }
 
+// Twelve frames, each pose held for two of them.
+TEST_F(ClipTest, ALoopInStepsHoldsEachPoseForItsStep)
+{
+    const Container& stepper = showSymbol("Stepper");
+    std::vector<double> xs;
+    for (int frame = 0; frame < 14; ++frame) {
+        xs.push_back(stepper.children().front()->x());
+        advanceFrames(1);
+    }
+    const double step = 80.0 * 2 / 12;
+    const std::vector<double> held{0,        0,        step,     step,     2 * step, 2 * step, 3 * step,
+                                   3 * step, 4 * step, 4 * step, 5 * step, 5 * step, 0,        0};
+    EXPECT_THAT(xs, testing::Pointwise(testing::DoubleNear(1e-9), held));
+}
+
 TEST_F(ClipTest, ALoopGoesOnWhileItsTimelineWaitsAndItsFramesAreThatTimelines)
 {
     auto& walker = showSymbol<Clip>("Walker");
