@@ -3,6 +3,7 @@
 #include "game/QB/MobileMain.h"
 #include "game/Sources.h"
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/art/Picture.h"
 #include "runtime/data/Md5.h"
 #include "runtime/sound/Sound.h"
 
@@ -207,6 +208,33 @@ TEST_F(Assets, EveryCutSceneReachesAllItsStops)
     code.merge(readSources("src/game/EXP/cutscenes"));
     EXPECT_THAT(linesIn(code) - heard, IsEmpty());
     EXPECT_THAT(heard - linesIn(code), IsEmpty());
+}
+
+// A backdrop with a single pixel that shows through is decoded with its transparency, which takes twice as long, and
+// lays bare whatever lies beneath the place.
+TEST_F(Assets, EveryPlaceStandsOnAnOpaqueBackdrop)
+{
+    Names symbols;
+    for (const ClassRef symbol : ArtLibrary::symbols())
+        symbols.insert(symbol.shortName());
+    int places = 0;
+    for (const ClassRef screen : classesOf("screens")) {
+        if (!symbols.contains(screen.shortName() + "_GD"))
+            continue;
+        ++places;
+        const Drawing& place = ArtLibrary::drawing(screen.shortName() + "_GD");
+        ASSERT_TRUE(place.rect) << screen.shortName();
+        ASSERT_FALSE(place.children.empty()) << screen.shortName();
+        const auto& backdrop = place.children.front().drawing;
+        ASSERT_TRUE(backdrop && backdrop->picture) << screen.shortName() << " begins with something that moves";
+        EXPECT_TRUE(backdrop->picture->opaque()) << screen.shortName();
+        const Rect area = backdrop->picture->area();
+        const Rect& stage = *place.rect;
+        EXPECT_TRUE(area.x <= stage.x && area.y <= stage.y && area.right() >= stage.right() &&
+                    area.bottom() >= stage.bottom())
+            << screen.shortName();
+    }
+    EXPECT_GE(places, 35) << "The places are no longer drawn as symbols named after them";
 }
 
 } // namespace
