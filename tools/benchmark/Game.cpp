@@ -87,8 +87,9 @@ public:
     explicit Benchmark(const std::filesystem::path& folder)
         : folder_(folder), visitor_({.host = {.device = DeviceProfile::desktop({1920, 1080}), .storageFolder = folder}})
     {
-        visitor_.settle();
+        // From the menu on, as the window paints: the first place is not charged with the turns that led to it.
         visitor_.afterTurn = [this] { painted(); };
+        visitor_.settle();
     }
 
     void play()
@@ -129,12 +130,18 @@ public:
             throw Error("The largest save came back in " + sight::screen() + ", not in " + largestIn_);
     }
 
-    /// Ten seconds in each place, once its entrance is over.
+    /// Entering each place, and ten seconds in it once its entrance is over.
     void rest(const std::vector<std::string>& places)
     {
         for (const std::string& place : places) {
-            visitor_.host().turn([&place] { Engine::instance().loadScreen(ClassRef::named(place)); });
-            visitor_.host().advance(3s);
+            HeadlessHost& host = visitor_.host();
+            const Cost entering = timed([&] {
+                host.turn([&place] { Engine::instance().loadScreen(ClassRef::named(place)); });
+                host.picture();
+            });
+            entering_.offer(place, entering);
+            std::cout << "entering " << place << ": " << entering.wall << " ms, " << entering.cpu << " ms of CPU\n";
+            host.advance(3s);
             const Cost cost = restHere(10s);
             busiest_.offer(place, cost);
             std::cout << "at rest in " << place << ": " << cost.cpu << "% of one core\n";
@@ -241,8 +248,8 @@ private:
 
 } // namespace
 
-/// benchmark-game [--saved FOLDER] [PLACE...]: with places (QB.screens::Office), it only rests in those, in the game
-/// saved in that folder or in a new one.
+/// benchmark-game [--saved FOLDER] [PLACE...]: with places (QB.screens::Office), it only enters and rests in those, in
+/// the game saved in that folder or in a new one.
 int main(int argc, char** argv)
 {
     std::vector<std::string> places(argv + 1, argv + argc);
