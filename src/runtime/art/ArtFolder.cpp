@@ -2,8 +2,10 @@
 
 #include "runtime/art/Field.h"
 #include "runtime/core/Error.h"
+#include "runtime/data/Cbor.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -32,26 +34,12 @@ StoredPose stored(const Pose& pose)
     return {m.a, m.b, m.c, m.d, m.tx, m.ty, pose.alpha};
 }
 
-Pose poseFrom(const Json& json)
-{
-    const auto [a, b, c, d, tx, ty, alpha] = json.get<StoredPose>();
-    return {{a, b, c, d, tx, ty}, alpha};
-}
-
 Json stored(const Track& track)
 {
     Json poses = Json::array();
     for (const Pose& pose : track.poses)
         poses.push_back(stored(pose));
     return {{"poses", std::move(poses)}, {"delay", track.delay}, {"loops", track.loops}};
-}
-
-Track trackFrom(const Json& json)
-{
-    Track track{.delay = json.at("delay"), .loops = json.at("loops")};
-    for (const Json& pose : json.at("poses"))
-        track.poses.push_back(poseFrom(pose));
-    return track;
 }
 
 Json stored(const Drawing::Field& field)
@@ -71,18 +59,148 @@ Json stored(const Drawing::Field& field)
             {"outlineWidth", block.outlineWidth}};
 }
 
-Drawing::Field fieldFrom(const Json& json)
+/// Calls `read` with each key of the map that comes next, to read its value.
+template <class Read>
+void eachKey(CborReader& in, const Read& read)
 {
-    return {.block = {.text = json.at("text"),
-                      .format = {json.at("font").get<std::string>(), json.at("fontSize").get<double>(),
-                                 json.at("colour").get<Colour>(), json.at("align").get<TextAlign>()},
-                      .size = json.at("size").get<Point>(),
-                      .wordWrap = json.at("wordWrap"),
-                      .rows = json.at("rows"),
-                      .outlineColour = json.at("outlineColour"),
-                      .outlineWidth = json.at("outlineWidth")},
-            .rich = json.at("rich"),
-            .input = json.at("input")};
+    for (std::size_t left = in.mapLength(); left > 0; --left)
+        read(in.text());
+}
+
+int wholeNumber(CborReader& in)
+{
+    const std::int64_t value = in.integer();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw CborReader::Damaged("a number out of range");
+    return static_cast<int>(value);
+}
+
+Point pointFrom(CborReader& in)
+{
+    Point point;
+    eachKey(in, [&](std::string_view key) {
+        if (key == "x")
+            point.x = in.number();
+        else if (key == "y")
+            point.y = in.number();
+        else
+            in.skip();
+    });
+    return point;
+}
+
+Rect rectFrom(CborReader& in)
+{
+    Rect rect;
+    eachKey(in, [&](std::string_view key) {
+        if (key == "x")
+            rect.x = in.number();
+        else if (key == "y")
+            rect.y = in.number();
+        else if (key == "width")
+            rect.width = in.number();
+        else if (key == "height")
+            rect.height = in.number();
+        else
+            in.skip();
+    });
+    return rect;
+}
+
+Pose poseFrom(CborReader& in)
+{
+    if (in.arrayLength() != std::tuple_size_v<StoredPose>)
+        throw CborReader::Damaged("a pose of another length");
+    StoredPose values{};
+    for (double& value : values)
+        value = in.number();
+    const auto [a, b, c, d, tx, ty, alpha] = values;
+    return {{a, b, c, d, tx, ty}, alpha};
+}
+
+Track trackFrom(CborReader& in)
+{
+    Track track;
+    eachKey(in, [&](std::string_view key) {
+        if (key == "delay") {
+            track.delay = wholeNumber(in);
+        } else if (key == "loops") {
+            track.loops = in.boolean();
+        } else if (key == "poses") {
+            track.poses.resize(in.arrayLength());
+            for (Pose& pose : track.poses)
+                pose = poseFrom(in);
+        } else {
+            in.skip();
+        }
+    });
+    return track;
+}
+
+Drawing::Field fieldFrom(CborReader& in)
+{
+    Drawing::Field field;
+    TextBlock& block = field.block;
+    eachKey(in, [&](std::string_view key) {
+        if (key == "text")
+            block.text = in.text();
+        else if (key == "font")
+            block.format.font = std::string(in.text());
+        else if (key == "fontSize")
+            block.format.size = in.number();
+        else if (key == "colour")
+            block.format.colour = static_cast<Colour>(in.unsignedInteger());
+        else if (key == "align")
+            block.format.align = static_cast<TextAlign>(wholeNumber(in));
+        else if (key == "size")
+            block.size = pointFrom(in);
+        else if (key == "wordWrap")
+            block.wordWrap = in.boolean();
+        else if (key == "rows")
+            block.rows = wholeNumber(in);
+        else if (key == "outlineColour")
+            block.outlineColour = static_cast<Colour>(in.unsignedInteger());
+        else if (key == "outlineWidth")
+            block.outlineWidth = in.number();
+        else if (key == "rich")
+            field.rich = in.boolean();
+        else if (key == "input")
+            field.input = in.boolean();
+        else
+            in.skip();
+    });
+    return field;
+}
+
+PictureShape shapeFrom(CborReader& in)
+{
+    PictureShape shape;
+    eachKey(in, [&](std::string_view key) {
+        if (key == "area") {
+            shape.area = rectFrom(in);
+        } else if (key == "pixelCount") {
+            shape.pixelCount = in.integer();
+        } else if (key == "opaque") {
+            shape.opaque = in.boolean();
+        } else if (key == "mask") {
+            eachKey(in, [&](std::string_view part) {
+                if (part == "columns") {
+                    shape.mask.columns = wholeNumber(in);
+                } else if (part == "rows") {
+                    shape.mask.rows = wholeNumber(in);
+                } else if (part == "edges") {
+                    shape.mask.edges.resize(in.arrayLength());
+                    for (std::uint32_t& edge : shape.mask.edges)
+                        edge = static_cast<std::uint32_t>(in.unsignedInteger());
+                } else {
+                    in.skip();
+                }
+            });
+        } else {
+            in.skip();
+        }
+    });
+    return shape;
 }
 
 Json stored(const Drawing& drawing);
@@ -135,6 +253,8 @@ auto parseFile(const fs::path& file, const Parse& parse)
         return parse(readWholeFile(file));
     } catch (const Json::exception& error) {
         throw Error(file.string() + " is damaged: " + error.what());
+    } catch (const CborReader::Damaged& error) {
+        throw Error(file.string() + " is damaged: " + error.what());
     }
 }
 
@@ -167,49 +287,111 @@ void keepStems(const fs::path& folder, const std::set<std::string>& stems)
 struct ArtFolder::Reader {
     ArtFolder& folder;
 
-    std::shared_ptr<const Drawing::Picture> picture(const std::string& digest) const
+    std::shared_ptr<const Drawing::Picture> picture(std::string_view digest) const
     {
-        auto& known = folder.pictures_[digest];
+        auto& known = folder.pictures_[std::string(digest)];
         if (!known) {
-            const auto parse = [](const std::string& bytes) { return Json::from_cbor(bytes).get<PictureShape>(); };
-            known = std::make_shared<Drawing::Picture>(folder.pictureFile(digest),
-                                                       parseFile(folder.shapeFile(digest), parse));
+            const auto parse = [](const std::string& bytes) {
+                CborReader in(bytes);
+                return shapeFrom(in);
+            };
+            const std::string name(digest);
+            known =
+                std::make_shared<Drawing::Picture>(folder.pictureFile(name), parseFile(folder.shapeFile(name), parse));
         }
         return known;
     }
 
-    Placement placement(const Json& json) const
+    Placement placement(CborReader& in) const
     {
-        Placement placement{.symbol = json.value("symbol", ""),
-                            .show = json.value("show", 0),
-                            .name = json.at("name"),
-                            .frames = json.at("frames"),
-                            .pose = poseFrom(json.at("pose")),
-                            .states = json.at("states")};
-        for (const Json& track : json.at("tracks"))
-            placement.tracks.push_back(trackFrom(track));
-        if (placement.symbol.empty())
-            placement.drawing = std::make_shared<Drawing>(drawing(json.at("drawing")));
+        Placement placement;
+        bool drawn = false;
+        eachKey(in, [&](std::string_view key) {
+            if (key == "symbol") {
+                placement.symbol = in.text();
+            } else if (key == "show") {
+                placement.show = wholeNumber(in);
+            } else if (key == "name") {
+                placement.name = in.text();
+            } else if (key == "frames") {
+                placement.frames.resize(in.arrayLength());
+                for (Placement::Frames& frames : placement.frames) {
+                    eachKey(in, [&](std::string_view end) {
+                        if (end == "first")
+                            frames.first = wholeNumber(in);
+                        else if (end == "last")
+                            frames.last = wholeNumber(in);
+                        else
+                            in.skip();
+                    });
+                }
+            } else if (key == "pose") {
+                placement.pose = poseFrom(in);
+            } else if (key == "states") {
+                placement.states = static_cast<std::uint8_t>(in.unsignedInteger());
+            } else if (key == "tracks") {
+                placement.tracks.resize(in.arrayLength());
+                for (Track& track : placement.tracks)
+                    track = trackFrom(in);
+            } else if (key == "drawing") {
+                placement.drawing = std::make_shared<Drawing>(drawing(in));
+                drawn = true;
+            } else {
+                in.skip();
+            }
+        });
+        if (!drawn && placement.symbol.empty())
+            throw CborReader::Damaged("a child that is neither drawn nor a symbol");
         return placement;
     }
 
-    Drawing drawing(const Json& json) const
+    Drawing drawing(CborReader& in) const
     {
-        const Drawing::Kind kind = json.at("kind");
-        if (kind == Drawing::Kind::Picture)
-            return {.kind = kind, .picture = picture(json.at("picture"))};
-        if (kind == Drawing::Kind::Field)
-            return {.kind = kind, .field = std::make_shared<Drawing::Field>(fieldFrom(json.at("field")))};
-        Drawing drawing{.kind = kind,
-                        .frameCount = json.at("frameCount"),
-                        .labels = json.at("labels"),
-                        .plays = json.at("plays"),
-                        .once = json.at("once"),
-                        .follows = json.at("follows")};
-        for (const Json& child : json.at("children"))
-            drawing.children.push_back(placement(child));
-        if (json.contains("rect"))
-            drawing.rect = json.at("rect").get<Rect>();
+        Drawing drawing;
+        std::optional<int> kind;
+        std::string_view picture;
+        eachKey(in, [&](std::string_view key) {
+            if (key == "kind") {
+                kind = wholeNumber(in);
+            } else if (key == "picture") {
+                picture = in.text();
+            } else if (key == "field") {
+                drawing.field = std::make_shared<Drawing::Field>(fieldFrom(in));
+            } else if (key == "frameCount") {
+                drawing.frameCount = wholeNumber(in);
+            } else if (key == "labels") {
+                eachKey(in, [&](std::string_view label) { drawing.labels.emplace(label, wholeNumber(in)); });
+            } else if (key == "plays") {
+                drawing.plays = in.boolean();
+            } else if (key == "once") {
+                drawing.once = in.boolean();
+            } else if (key == "follows") {
+                drawing.follows = in.boolean();
+            } else if (key == "children") {
+                const std::size_t count = in.arrayLength();
+                drawing.children.reserve(count);
+                for (std::size_t left = count; left > 0; --left)
+                    drawing.children.push_back(placement(in));
+            } else if (key == "rect") {
+                drawing.rect = rectFrom(in);
+            } else {
+                in.skip();
+            }
+        });
+        if (!kind || *kind < 0 || *kind > static_cast<int>(Drawing::Kind::Button))
+            throw CborReader::Damaged("a drawing of no known kind");
+        drawing.kind = static_cast<Drawing::Kind>(*kind);
+        if (drawing.kind == Drawing::Kind::Picture) {
+            if (picture.empty())
+                throw CborReader::Damaged("a picture without its file");
+            return {.kind = drawing.kind, .picture = this->picture(picture)};
+        }
+        if (drawing.kind == Drawing::Kind::Field) {
+            if (!drawing.field)
+                throw CborReader::Damaged("a text field without its text");
+            return {.kind = drawing.kind, .field = drawing.field};
+        }
+        drawing.field = nullptr;
         drawing.findCasts();
         return drawing;
     }
@@ -244,8 +426,13 @@ ArtFolder::Index ArtFolder::readIndex() const
 
 Drawing ArtFolder::readSymbol(const std::string& name)
 {
-    return parseFile(symbolFile(name),
-                     [this](const std::string& bytes) { return Reader{*this}.drawing(Json::from_cbor(bytes)); });
+    return parseFile(symbolFile(name), [this](const std::string& bytes) {
+        CborReader in(bytes);
+        Drawing drawing = Reader{*this}.drawing(in);
+        if (!in.atEnd())
+            throw CborReader::Damaged("more follows the drawing");
+        return drawing;
+    });
 }
 
 bool ArtFolder::hasPicture(const std::string& digest) const { return fs::exists(shapeFile(digest)); }
