@@ -9,6 +9,7 @@ inline constexpr Asset Ask{"Ask_GD"};
 inline constexpr Asset Back{"Back_GD"};
 inline constexpr Asset Box{"Box_GD"};
 inline constexpr Asset Card{"Card_GD"};
+inline constexpr Asset Cells{"Cells_GD"};
 inline constexpr Asset Chest{"Chest_GD"};
 inline constexpr Asset Coins{"Coins_GD"};
 inline constexpr Asset Console{"Console_GD"};

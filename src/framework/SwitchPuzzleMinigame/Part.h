@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 
 namespace vel::SwitchPuzzleMinigame {
@@ -8,7 +7,8 @@ namespace vel::SwitchPuzzleMinigame {
 /// One tile of a SwitchPuzzleGame.
 class Part : public Container {
 public:
-    Part(const Ref<Bitmap>& picture, int solvedIndex) : solvedIndex_(solvedIndex)
+    /// The part of the picture that it shows is the one within its rect.
+    Part(const Ref<DisplayObject>& picture, int solvedIndex) : solvedIndex_(solvedIndex)
     {
         addChild(picture);
         setButtonMode(true);

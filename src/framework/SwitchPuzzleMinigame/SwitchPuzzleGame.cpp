@@ -5,6 +5,7 @@
 #include "framework/utils/VelMath.h"
 #include "framework/utils/VelSoundController.h"
 #include "runtime/core/ClassRegistration.h"
+#include "runtime/display/Bitmap.h"
 
 #include <algorithm>
 
@@ -48,14 +49,20 @@ void SwitchPuzzleGame::moveTo(Tile& tile, int index)
     tile.setPosition(options_.loc + offsetOf(index));
 }
 
+// Each tile shows the whole picture through a window of its own size, rather than a copy of its part: a pop-up is
+// also built only to take its saved state, and cutting the picture up would decode it then, the largest thing that
+// a restore did. Shown, all the tiles share the picture, which is decoded once beside the rest.
 void SwitchPuzzleGame::build()
 {
-    const Ref<BitmapData> picture = BitmapData::of(options_.puzzleGraphics);
+    const bool painted = options_.puzzleGraphics.extends(classOf<BitmapData>());
+    const Ref<BitmapData> data = painted ? options_.puzzleGraphics.create<BitmapData>() : nullptr;
     const Point size = options_.sliceSize;
     for (int index = 0; index < options_.sliceNum; ++index) {
-        const auto slice = make<BitmapData>(static_cast<int>(size.x), static_cast<int>(size.y));
-        slice->copyPixels(*picture, {offsetOf(index).x, offsetOf(index).y, size.x, size.y});
-        const auto& tile = tiles_.emplace_back(make<Tile>(make<Bitmap>(slice), index));
+        const Ref<DisplayObject> picture =
+            painted ? make<Bitmap>(data) : options_.puzzleGraphics.create<DisplayObject>();
+        picture->setPosition(Point{} - offsetOf(index));
+        const auto& tile = tiles_.emplace_back(make<Tile>(picture, index));
+        tile->setRect(Rect{0, 0, size.x, size.y});
         tile->setVisible(false);
         addChild(tile);
     }

@@ -2,6 +2,8 @@
 
 #include "framework/QuestTest.h"
 #include "framework/QuestV2/events/HelperEvent.h"
+#include "runtime/PictureTest.h"
+#include "runtime/art/Picture.h"
 #include "runtime/display/Rectangle.h"
 
 namespace vel {
@@ -11,7 +13,7 @@ struct Postcard : SwitchPuzzleGame {
     explicit Postcard(int seconds)
         : SwitchPuzzleGame(
               art::Note,
-              {.puzzleGraphics = art::Note,
+              {.puzzleGraphics = art::Cells,
                .sliceNum = 8,
                .sliceSize = {100, 100},
                .sliceRow = {4, 0},
@@ -76,6 +78,30 @@ TEST_F(SwitchPuzzleGameTest, ASaveInThatSecondStillGivesDoneExactlyOnce)
     restore(save());
     advance(5s);
     EXPECT_EQ(takeLog(), "");
+}
+
+// A pop-up is also built only to take its saved state, so the picture waits to be painted.
+TEST_F(SwitchPuzzleGameTest, EachTileShowsItsOwnCellWhereverItStandsAndNothingIsDecodedBeforeThat)
+{
+    const int decoded = Drawing::Picture::decodeCount();
+    openPuzzle();
+    EXPECT_EQ(Drawing::Picture::decodeCount(), decoded);
+
+    const Colour cells[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x000000, 0xFFFFFF};
+    const auto checkTiles = [&] {
+        for (const auto& tile : puzzle().tiles()) {
+            const auto [row, column] = std::div(tile->currentIndex(), 4);
+            // Near two corners of the place, so that a window that is off by a part of a tile shows.
+            for (const Point inside : {Point{8, 8}, Point{92, 92}})
+                EXPECT_THAT(colourAt(Point{300.0 + 100 * column, 400.0 + 100 * row} + inside),
+                            looksLike(cells[tile->solvedIndex()]))
+                    << "tile " << tile->solvedIndex() << " at " << tile->currentIndex();
+        }
+    };
+    checkTiles();
+    tapPlace(0);
+    tapPlace(5);
+    checkTiles();
 }
 
 TEST_F(SwitchPuzzleGameTest, WhenTheCountdownEndsItIsLostAndTakesNoMoreTaps)
