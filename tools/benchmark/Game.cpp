@@ -7,7 +7,9 @@
 #include "framework/utils/SaveSystem.h"
 #include "walkthrough/Steps.h"
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iomanip>
@@ -84,12 +86,14 @@ std::uintmax_t largestFileIn(const std::filesystem::path& folder, std::filesyste
 
 class Benchmark {
 public:
-    explicit Benchmark(const std::filesystem::path& folder)
+    /// On the menu; `settled`, in the game saved in that folder or in a new one.
+    Benchmark(const std::filesystem::path& folder, bool settled)
         : folder_(folder), visitor_({.host = {.device = DeviceProfile::desktop({1920, 1080}), .storageFolder = folder}})
     {
         // From the menu on, as the window paints: the first place is not charged with the turns that led to it.
         visitor_.afterTurn = [this] { painted(); };
-        visitor_.settle();
+        if (settled)
+            visitor_.settle();
     }
 
     void play()
@@ -110,24 +114,43 @@ public:
         played_ = whole.read();
     }
 
+    /// In a process of its own, as after a relaunch: restoring builds every place that the save names, from art not
+    /// yet read.
     void restoreLargest()
     {
-        HeadlessHost& host = visitor_.host();
-        host.turn([] { Engine::instance().endGame(); });
-        host.advance(1s);
-        host.picture();
-        std::ofstream(largestFile_, std::ios::binary)
+        const std::filesystem::path restoring = folder_.string() + "-restoring";
+        std::filesystem::remove_all(restoring);
+        std::filesystem::copy(folder_, restoring);
+        std::ofstream(restoring / largestFile_.filename(), std::ios::binary)
             .write(reinterpret_cast<const char*>(largestSave_.data()),
                    static_cast<std::streamsize>(largestSave_.size()));
-        restore_ = timed([&] {
+        const std::string command = "'" + std::filesystem::canonical("/proc/self/exe").string() + "' --restore '" +
+                                    restoring.string() + "' " + largestIn_;
+        FILE* const child = popen(command.c_str(), "r");
+        if (!child)
+            throw Error("benchmark-game cannot start itself");
+        std::array<char, 256> line{};
+        const bool read = std::fgets(line.data(), line.size(), child) != nullptr;
+        const int status = pclose(child);
+        std::filesystem::remove_all(restoring);
+        if (!read || status != 0 || std::sscanf(line.data(), "%lf %lf", &restore_.wall, &restore_.cpu) != 2)
+            throw Error("The largest save could not be restored in a new process");
+    }
+
+    /// The save in the storage folder, loaded from the menu and painted; it must come back in `place`.
+    Cost restore(const std::string& place)
+    {
+        HeadlessHost& host = visitor_.host();
+        const Cost cost = timed([&] {
             host.turn([] {
                 if (!SaveSystem::load())
-                    throw Error("The largest save could not be read");
+                    throw Error("The save could not be read");
             });
             host.picture();
         });
-        if (sight::screen() != largestIn_)
-            throw Error("The largest save came back in " + sight::screen() + ", not in " + largestIn_);
+        if (sight::screen() != place)
+            throw Error("The save came back in " + sight::screen() + ", not in " + place);
+        return cost;
     }
 
     /// Entering each place, and ten seconds in it once its entrance is over.
@@ -163,7 +186,7 @@ public:
         line("at rest in the busiest place", busiest_, "% ");
         line("writing the largest save (" + std::to_string(largestSave_.size() / 1024) + " KiB)",
              {largestIn_, largestWrite_});
-        line("restoring it and painting it", {largestIn_, restore_});
+        line("restoring it after a relaunch, and painting it", {largestIn_, restore_});
         std::cout << std::left << std::setw(44) << "peak memory" << std::right << std::setw(8) << peakMiB()
                   << " MiB, reached in " << peakReachedIn_ << '\n';
     }
@@ -249,7 +272,8 @@ private:
 } // namespace
 
 /// benchmark-game [--saved FOLDER] [PLACE...]: with places (QB.screens::Office), it only enters and rests in those, in
-/// the game saved in that folder or in a new one.
+/// the game saved in that folder or in a new one. With --restore FOLDER PLACE, as it runs itself, it restores the game
+/// saved in that folder from the menu, and writes the time that took.
 int main(int argc, char** argv)
 {
     std::vector<std::string> places(argv + 1, argv + argc);
@@ -257,12 +281,17 @@ int main(int argc, char** argv)
         std::filesystem::temp_directory_path() / ("benchmark-game-" + std::to_string(getpid()));
     int status = EXIT_SUCCESS;
     try {
+        if (places.size() == 3 && places[0] == "--restore") {
+            const Cost cost = Benchmark(places[1], false).restore(places[2]);
+            std::cout << cost.wall << ' ' << cost.cpu << '\n';
+            return EXIT_SUCCESS;
+        }
         std::filesystem::create_directories(folder);
         if (places.size() >= 2 && places[0] == "--saved") {
             std::filesystem::copy(places[1], folder, std::filesystem::copy_options::recursive);
             places.erase(places.begin(), places.begin() + 2);
         }
-        Benchmark benchmark(folder);
+        Benchmark benchmark(folder, true);
         if (places.empty()) {
             benchmark.play();
             benchmark.restoreLargest();
