@@ -1,5 +1,6 @@
 #include "runtime/data/Cbor.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
