@@ -291,13 +291,14 @@ struct ArtFolder::Reader {
     {
         auto& known = folder.pictures_[std::string(digest)];
         if (!known) {
-            const auto parse = [](const std::string& bytes) {
-                CborReader in(bytes);
-                return shapeFrom(in);
-            };
             const std::string name(digest);
-            known =
-                std::make_shared<Drawing::Picture>(folder.pictureFile(name), parseFile(folder.shapeFile(name), parse));
+            known = std::make_shared<Drawing::Picture>(folder.pictureFile(name),
+                                                       std::function([shapeFile = folder.shapeFile(name)] {
+                                                           return parseFile(shapeFile, [](const std::string& bytes) {
+                                                               CborReader in(bytes);
+                                                               return shapeFrom(in);
+                                                           });
+                                                       }));
         }
         return known;
     }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <bit>
+#include <mutex>
 #include <webp/decode.h>
 
 namespace vel {
@@ -44,13 +45,24 @@ Surface decode(const std::filesystem::path& file, std::optional<PixelRect> box, 
 
 } // namespace
 
-bool Drawing::Picture::fillsWholePixels() const { return shape_.opaque || shape_.pixelCount > kLargePixelCount; }
+void Drawing::Picture::readShape() const
+{
+    // Shapes are read seldom, and from any thread.
+    static std::mutex reading;
+    const std::scoped_lock lock(reading);
+    if (read_.load(std::memory_order_relaxed))
+        return;
+    shape_ = readShape_();
+    read_.store(true, std::memory_order_release);
+}
+
+bool Drawing::Picture::fillsWholePixels() const { return shape().opaque || shape().pixelCount > kLargePixelCount; }
 
 Surface Drawing::Picture::render(Point scale) const
 {
     if (fillsWholePixels())
-        return decode(file_, boxAt(scale), shape_.opaque);
-    return decode(file_, {}, false).stretched(Matrix::scaling(scale).apply(shape_.area));
+        return decode(file_, boxAt(scale), shape().opaque);
+    return decode(file_, {}, false).stretched(Matrix::scaling(scale).apply(shape().area));
 }
 
 int Drawing::Picture::decodeCount() { return decoded; }

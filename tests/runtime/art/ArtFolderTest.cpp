@@ -108,6 +108,22 @@ TEST_F(ArtFolderTest, ASymbolComesBackAsItWasWritten)
     EXPECT_FALSE(door.drawing);
 }
 
+// A place that is built only to take its saved state measures few of its pictures.
+TEST_F(ArtFolderTest, APictureReadsItsShapeWhenItIsFirstMeasured)
+{
+    folder.writeSymbol("Thing", everything(folder));
+    const std::filesystem::path shapeFile = folder.picturesFolder() / "d1.cbor";
+    std::ofstream(shapeFile, std::ios::trunc) << "damaged";
+    const Drawing read = ArtFolder(temporary.path()).readSymbol("Thing");
+    const Drawing::Picture& picture = *read.children.at(0).drawing->picture;
+    try {
+        picture.area();
+        ADD_FAILURE() << "a damaged shape was measured";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find(shapeFile.string()), std::string::npos) << error.what();
+    }
+}
+
 // Each cut, and every flipped bit, either reads or is an Error that names a file of the folder: never a crash, a hang
 // or a request for all the memory there is.
 TEST_F(ArtFolderTest, ADamagedSymbolIsAnErrorThatNamesItsFile)
