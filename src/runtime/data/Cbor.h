@@ -3,6 +3,7 @@
 #include "runtime/core/Error.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vel {
@@ -17,7 +18,9 @@ public:
         using Error::Error;
     };
 
+    /// The bytes must outlive it.
     explicit CborReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit CborReader(std::string&&) = delete;
 
     /// Each reads the next item, which must be of its kind, and throws Damaged otherwise.
     std::uint64_t unsignedInteger();

@@ -41,16 +41,20 @@ TEST(Cbor, ReadsNumbersOfEveryWidthAndForm)
         EXPECT_EQ(in.number(), value) << value;
         EXPECT_TRUE(in.atEnd()) << value;
     }
-    CborReader nan(bytes({0xF9, 0x7E, 0x00}));
+    const std::string nanBytes = bytes({0xF9, 0x7E, 0x00});
+    CborReader nan(nanBytes);
     EXPECT_TRUE(std::isnan(nan.number()));
-    CborReader negative(bytes({0x39, 0x01, 0x00}));
+    const std::string negativeBytes = bytes({0x39, 0x01, 0x00});
+    CborReader negative(negativeBytes);
     EXPECT_EQ(negative.integer(), -257);
 }
 
 TEST(Cbor, PassesOverWhatItIsNotAskedFor)
 {
     // [1, {"a": [2, 3], "b": true}, "xy"], then 7.
-    CborReader in(bytes({0x83, 0x01, 0xA2, 0x61, 'a', 0x82, 0x02, 0x03, 0x61, 'b', 0xF5, 0x62, 'x', 'y', 0x07}));
+    const std::string nested =
+        bytes({0x83, 0x01, 0xA2, 0x61, 'a', 0x82, 0x02, 0x03, 0x61, 'b', 0xF5, 0x62, 'x', 'y', 0x07});
+    CborReader in(nested);
     EXPECT_EQ(in.arrayLength(), 3U);
     in.skip();
     in.skip();
@@ -58,7 +62,8 @@ TEST(Cbor, PassesOverWhatItIsNotAskedFor)
     EXPECT_EQ(in.unsignedInteger(), 7U);
     EXPECT_TRUE(in.atEnd());
 
-    CborReader map(bytes({0xA1, 0x64, 'k', 'i', 'n', 'd', 0xF4}));
+    const std::string pair = bytes({0xA1, 0x64, 'k', 'i', 'n', 'd', 0xF4});
+    CborReader map(pair);
     EXPECT_EQ(map.mapLength(), 1U);
     EXPECT_EQ(map.text(), "kind");
     EXPECT_FALSE(map.boolean());
