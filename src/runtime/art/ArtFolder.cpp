@@ -258,6 +258,14 @@ auto parseFile(const fs::path& file, const Parse& parse)
     }
 }
 
+PictureShape shapeIn(const fs::path& file)
+{
+    return parseFile(file, [](const std::string& bytes) {
+        CborReader in(bytes);
+        return shapeFrom(in);
+    });
+}
+
 void replaceFile(const fs::path& file, std::string_view content)
 {
     if (fs::exists(file) && readWholeFile(file) == content)
@@ -284,6 +292,8 @@ void keepStems(const fs::path& folder, const std::set<std::string>& stems)
 
 } // namespace
 
+/// Reads what `stored` wrote, an item at a time: keys may come in any order, and those that it does not know are passed
+/// over.
 struct ArtFolder::Reader {
     ArtFolder& folder;
 
@@ -292,13 +302,8 @@ struct ArtFolder::Reader {
         auto& known = folder.pictures_[std::string(digest)];
         if (!known) {
             const std::string name(digest);
-            known = std::make_shared<Drawing::Picture>(folder.pictureFile(name),
-                                                       std::function([shapeFile = folder.shapeFile(name)] {
-                                                           return parseFile(shapeFile, [](const std::string& bytes) {
-                                                               CborReader in(bytes);
-                                                               return shapeFrom(in);
-                                                           });
-                                                       }));
+            known = std::make_shared<Drawing::Picture>(
+                folder.pictureFile(name), std::function([file = folder.shapeFile(name)] { return shapeIn(file); }));
         }
         return known;
     }
