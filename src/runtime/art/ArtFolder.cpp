@@ -4,6 +4,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/data/Cbor.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -75,35 +76,29 @@ int wholeNumber(CborReader& in)
     return static_cast<int>(value);
 }
 
+/// Reads a map of numbers into the fields that its keys name.
+void numbersInto(CborReader& in, std::initializer_list<std::pair<std::string_view, double*>> fields)
+{
+    eachKey(in, [&](std::string_view key) {
+        const auto* field = std::ranges::find(fields, key, &std::pair<std::string_view, double*>::first);
+        if (field == fields.end())
+            in.skip();
+        else
+            *field->second = in.number();
+    });
+}
+
 Point pointFrom(CborReader& in)
 {
     Point point;
-    eachKey(in, [&](std::string_view key) {
-        if (key == "x")
-            point.x = in.number();
-        else if (key == "y")
-            point.y = in.number();
-        else
-            in.skip();
-    });
+    numbersInto(in, {{"x", &point.x}, {"y", &point.y}});
     return point;
 }
 
 Rect rectFrom(CborReader& in)
 {
     Rect rect;
-    eachKey(in, [&](std::string_view key) {
-        if (key == "x")
-            rect.x = in.number();
-        else if (key == "y")
-            rect.y = in.number();
-        else if (key == "width")
-            rect.width = in.number();
-        else if (key == "height")
-            rect.height = in.number();
-        else
-            in.skip();
-    });
+    numbersInto(in, {{"x", &rect.x}, {"y", &rect.y}, {"width", &rect.width}, {"height", &rect.height}});
     return rect;
 }
 
