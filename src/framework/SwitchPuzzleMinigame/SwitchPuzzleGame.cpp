@@ -5,7 +5,6 @@
 #include "framework/utils/VelMath.h"
 #include "framework/utils/VelSoundController.h"
 #include "runtime/core/ClassRegistration.h"
-#include "runtime/display/Bitmap.h"
 
 #include <algorithm>
 
@@ -54,12 +53,9 @@ void SwitchPuzzleGame::moveTo(Tile& tile, int index)
 // a restore did. Shown, all the tiles share the picture, which is decoded once beside the rest.
 void SwitchPuzzleGame::build()
 {
-    const bool painted = options_.puzzleGraphics.extends(classOf<BitmapData>());
-    const Ref<BitmapData> data = painted ? options_.puzzleGraphics.create<BitmapData>() : nullptr;
     const Point size = options_.sliceSize;
     for (int index = 0; index < options_.sliceNum; ++index) {
-        const Ref<DisplayObject> picture =
-            painted ? make<Bitmap>(data) : options_.puzzleGraphics.create<DisplayObject>();
+        const auto picture = options_.puzzleGraphics.create<DisplayObject>();
         picture->setPosition(Point{} - offsetOf(index));
         const auto& tile = tiles_.emplace_back(make<Tile>(picture, index));
         tile->setRect(Rect{0, 0, size.x, size.y});
