@@ -68,6 +68,16 @@ void eachKey(CborReader& in, const Read& read)
         read(in.text());
 }
 
+/// Each item of the array that comes next, as `read` makes it.
+template <class Read>
+auto listOf(CborReader& in, const Read& read)
+{
+    std::vector<decltype(read(in))> items(in.arrayLength());
+    for (auto& item : items)
+        item = read(in);
+    return items;
+}
+
 int wholeNumber(CborReader& in)
 {
     const std::int64_t value = in.integer();
@@ -113,6 +123,20 @@ Pose poseFrom(CborReader& in)
     return {{a, b, c, d, tx, ty}, alpha};
 }
 
+Placement::Frames framesFrom(CborReader& in)
+{
+    Placement::Frames frames;
+    eachKey(in, [&](std::string_view end) {
+        if (end == "first")
+            frames.first = wholeNumber(in);
+        else if (end == "last")
+            frames.last = wholeNumber(in);
+        else
+            in.skip();
+    });
+    return frames;
+}
+
 Track trackFrom(CborReader& in)
 {
     Track track;
@@ -122,9 +146,7 @@ Track trackFrom(CborReader& in)
         } else if (key == "loops") {
             track.loops = in.boolean();
         } else if (key == "poses") {
-            track.poses.resize(in.arrayLength());
-            for (Pose& pose : track.poses)
-                pose = poseFrom(in);
+            track.poses = listOf(in, poseFrom);
         } else {
             in.skip();
         }
@@ -184,9 +206,8 @@ PictureShape shapeFrom(CborReader& in)
                 } else if (part == "rows") {
                     shape.mask.rows = wholeNumber(in);
                 } else if (part == "edges") {
-                    shape.mask.edges.resize(in.arrayLength());
-                    for (std::uint32_t& edge : shape.mask.edges)
-                        edge = static_cast<std::uint32_t>(in.unsignedInteger());
+                    shape.mask.edges =
+                        listOf(in, [](CborReader& item) { return static_cast<std::uint32_t>(item.unsignedInteger()); });
                 } else {
                     in.skip();
                 }
@@ -315,25 +336,13 @@ struct ArtFolder::Reader {
             } else if (key == "name") {
                 placement.name = in.text();
             } else if (key == "frames") {
-                placement.frames.resize(in.arrayLength());
-                for (Placement::Frames& frames : placement.frames) {
-                    eachKey(in, [&](std::string_view end) {
-                        if (end == "first")
-                            frames.first = wholeNumber(in);
-                        else if (end == "last")
-                            frames.last = wholeNumber(in);
-                        else
-                            in.skip();
-                    });
-                }
+                placement.frames = listOf(in, framesFrom);
             } else if (key == "pose") {
                 placement.pose = poseFrom(in);
             } else if (key == "states") {
                 placement.states = static_cast<std::uint8_t>(in.unsignedInteger());
             } else if (key == "tracks") {
-                placement.tracks.resize(in.arrayLength());
-                for (Track& track : placement.tracks)
-                    track = trackFrom(in);
+                placement.tracks = listOf(in, trackFrom);
             } else if (key == "drawing") {
                 placement.drawing = std::make_shared<Drawing>(drawing(in));
                 drawn = true;
@@ -369,10 +378,7 @@ struct ArtFolder::Reader {
             } else if (key == "follows") {
                 drawing.follows = in.boolean();
             } else if (key == "children") {
-                const std::size_t count = in.arrayLength();
-                drawing.children.reserve(count);
-                for (std::size_t left = count; left > 0; --left)
-                    drawing.children.push_back(placement(in));
+                drawing.children = listOf(in, [this](CborReader& item) { return placement(item); });
             } else if (key == "rect") {
                 drawing.rect = rectFrom(in);
             } else {
