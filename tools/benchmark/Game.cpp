@@ -7,14 +7,16 @@
 #include "framework/utils/SaveSystem.h"
 #include "walkthrough/Steps.h"
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,16 +126,27 @@ public:
         std::ofstream(restoring / largestFile_.filename(), std::ios::binary)
             .write(reinterpret_cast<const char*>(largestSave_.data()),
                    static_cast<std::streamsize>(largestSave_.size()));
-        const std::string command = "'" + std::filesystem::canonical("/proc/self/exe").string() + "' --restore '" +
-                                    restoring.string() + "' " + largestIn_;
-        FILE* const child = popen(command.c_str(), "r");
-        if (!child)
-            throw Error("benchmark-game cannot start itself");
-        std::array<char, 256> line{};
-        const bool read = std::fgets(line.data(), line.size(), child) != nullptr;
-        const int status = pclose(child);
+        // Run anew, not forked: a fork would have read all the art already.
+        const std::filesystem::path figures = folder_.string() + "-restored";
+        std::vector<std::string> words{std::filesystem::canonical("/proc/self/exe").string(), "--restore",
+                                       restoring.string(), largestIn_};
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, figures.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t child = 0;
+        const bool started = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        const bool ended =
+            started && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const bool read = static_cast<bool>(std::ifstream(figures) >> restore_.wall >> restore_.cpu);
         std::filesystem::remove_all(restoring);
-        if (!read || status != 0 || std::sscanf(line.data(), "%lf %lf", &restore_.wall, &restore_.cpu) != 2)
+        std::filesystem::remove(figures);
+        if (!ended || !read)
             throw Error("The largest save could not be restored in a new process");
     }
 
