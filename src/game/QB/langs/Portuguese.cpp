@@ -1,8 +1,8 @@
 // Portuguese of Portugal, in the 1990 spelling. People address each other, and the player, in the polite third
 // person; Kevin and, at the very end, Clive get "tu". Shops keep the English names on their signs. Recurring names:
 // Clive das Limpezas, o Grande Talvez, a Boca de Pedra, tabuleiro espírita (spirit board), ficha (token), caixa
-// registadora (till), copo (paper cup), caneca (mug), tacho (pot), chave inglesa (wrench), tábua (plank), crepe de
-// ovo (egg roll), pastilha (gum), vidente (fortune teller).
+// registadora (till), copo (paper cup), caneca (mug), tacho (pot), chave inglesa (wrench), tábua (plank), crepe
+// chinês (egg roll), pastilha (gum), vidente (fortune teller).
 #include "game/QB/langs/Languages.h"
 
 namespace qb {
@@ -31,7 +31,7 @@ constexpr LangBase::Entry kTexts[] = {
     {"doesntwork_zodida", "Era uma teoria. Das más."},
     {"hedwant_zodida", "Ele não ia querer isto. Quase nem eu quero."},
     {"shedwant_zodida", "Ela prevê que não vai querer isto."},
-    {"nothinghim_zodida", "Eu e ele esgotámos as palavras."},
+    {"nothinghim_zodida", "Ele e eu já não temos nada a dizer um ao outro."},
     {"nothingher_zodida", "Ela já sabe que não tenho nada a dizer."},
     {"noreason_zodida", "Para isso, precisava de um móbil."},
     {"zodida1", "Sem uma pista, não. Os cartões na minha secretária podem ser uma."},
@@ -58,7 +58,7 @@ constexpr LangBase::Entry kTexts[] = {
     {"fat7", "Sombrio, amargo e um pouco amolgado, como o senhor. Cinco estrelas. Aceite esta chave de fendas."},
     {"zodida17", "Obrigado. Ainda cabe na gabardina."},
     {"zodida18", "Molho de soja. Preto como tinta."},
-    {"zodida19", "Uma faca. O único espírito aguçado deste centro comercial."},
+    {"zodida19", "Uma faca. A única coisa afiada neste centro comercial."},
     {"zodida20", "Um copo de papel. Vazio, como a minha agenda."},
     {"zodida21", "O botão de paragem está atrás de um vidro. Preciso de um objeto contundente."},
     {"zodida22", "Alguém trocou os fios. O coitado foi pelos ares a pedir desculpa."},
@@ -182,20 +182,20 @@ constexpr LangBase::Entry kTexts[] = {
     {"offer", "Jogar outro jogo"},
     {"goback", "Voltar"},
     {"zodida132", "O Clive está lá dentro. Preciso de algo que segure um fantasma."},
-    {"zodida135", "Sem crepe de ovo, não há negócio."},
+    {"zodida135", "Sem crepe chinês, não há negócio."},
     {"chinese3", "Ah. Estaladiço como o outono. O elevador é seu. Não há devoluções."},
     {"chinese4", "O caminho para baixo abre-se a quem espera. E a quem paga."},
     {"zodida133", "Preciso de prender um morto."},
     {"chinese1", "O rio não persegue o peixe. Mas tenho mesmo o que procura, lá em baixo, no cofre."},
     {"zodida134", "Quanto?"},
-    {"chinese2", "A sabedoria não tem preço. Isto tem. Um crepe de ovo do restaurante Night Lantern. Acabado de fazer."},
+    {"chinese2", "A sabedoria não tem preço. Isto tem. Um crepe chinês do restaurante Night Lantern. Acabado de fazer."},
     {"zodida136", "Os algarismos estão ao contrário. A minha gravata também."},
     {"zodida137", "O aspirador do Clive. Sempre o atraiu muito. De volta à sala de segurança."},
     {"zodida138", "A vidente fica para lá daquela fenda."},
     {"zodida139", "Larga demais para saltar. Preciso de uma tábua."},
     {"zodida142", "Uma máquina de pastilhas. Leva uma moeda."},
     {"zodida143", "Deve estar mesmo a sair."},
-    {"zodida144", "Vazia. Assaltado por uma bola de vidro."},
+    {"zodida144", "Vazia. Assaltada por uma bola de vidro."},
     {"zodida145", "Diz aqui para reclamar na loja de doces Sweet Nothings. Vão ouvir-me."},
     {"zodida148", "Ela precisa de uma caneca de café usada."},
     {"zodida149", "Uma pastilha por um ovo. Está escrito."},
@@ -215,7 +215,7 @@ constexpr LangBase::Entry kTexts[] = {
     {"zodida163", "Isto não é café. É caldo de banhista."},
     {"zodida164", "Spa Still Waters. A banheira mais quente da cidade."},
     {"zodida168", "Ele quer ver um café a sério."},
-    {"zodida165", "Um crepe de ovo, por favor."},
+    {"zodida165", "Um crepe chinês, por favor."},
     {"china1", "A cozinha está trancada. O cozinheiro adormeceu e eu não durmo há seis dias. Um de nós está a fazer isto mal."},
     {"zodida166", "Já experimentou café?"},
     {"china2", "Não existe café bom. É um mito. Mostre-me um café a sério e dou-lhe a chave."},
@@ -238,7 +238,7 @@ constexpr LangBase::Entry kTexts[] = {
     {"zodida187", "The Tipsy Harp. Todo o bom bar tem um cofre. Devia ir cumprimentá-lo."},
     {"chef5", "Leve-o ao velhote enquanto está quente! Eu vou pintar a cozinha!"},
     {"chef2", "O que vai ser? Sopa? Pato? Um casamento?"},
-    {"zodida179", "Um crepe de ovo."},
+    {"zodida179", "Um crepe chinês."},
     {"chef3", "Não há ovos! A vidente tem uma galinha! Vá! Ainda aqui está?"},
     {"zodida182", "Um bar vazio. O local do crime mais triste que já vi."},
     {"zodida183", "Papel higiénico. Sei de uma casa de banho onde faz falta."},

@@ -2,7 +2,7 @@
 // employer speaking to Kevin, Zodida at last to Clive, and the interface use "tu". Shops keep the English names on
 // their signs. Recurring names: Clive Omul de Serviciu, Marele Poate, Gura de Piatră, tablă de spiritism (spirit
 // board), jeton (token), casă de marcat (till), pahar (paper cup), cană (mug), oală (pot), cheie franceză (wrench),
-// floricele (popcorn), pachețel cu ou (egg roll), ghicitoare (fortune teller).
+// floricele (popcorn), rulou de primăvară (egg roll), ghicitoare (fortune teller).
 #include "game/QB/langs/Languages.h"
 
 namespace qb {
@@ -31,7 +31,7 @@ constexpr LangBase::Entry kTexts[] = {
     {"doesntwork_zodida", "A fost o teorie. Una proastă."},
     {"hedwant_zodida", "N-ar vrea așa ceva. Nici eu nu prea vreau."},
     {"shedwant_zodida", "Ea prezice că n-o să vrea asta."},
-    {"nothinghim_zodida", "Eu și el am rămas fără cuvinte."},
+    {"nothinghim_zodida", "Noi doi nu mai avem ce ne spune."},
     {"nothingher_zodida", "Ea știe deja că n-am nimic de spus."},
     {"noreason_zodida", "Mi-ar trebui un mobil pentru asta."},
     {"zodida1", "Nu fără o pistă. Cărțile de vizită de pe birou ar putea fi una."},
@@ -42,7 +42,7 @@ constexpr LangBase::Entry kTexts[] = {
     {"zodida7", "Zodida, detectiv. Ați văzut ceva ciudat în seara asta?"},
     {"david1", "Bun venit la The Last Bite. Nu."},
     {"zodida8", "Țipă cineva în bucătărie."},
-    {"david2", "Vă rog să mă iertați, stimate domn, dar, spre regretul meu, nu vorbesc o boabă românește."},
+    {"david2", "Vă rog să mă iertați, domnule, dar, spre regretul meu, nu vorbesc o boabă românește."},
     {"zodida9", "Povestea lui stă în picioare. Cutiile alea, nu prea."},
     {"zodida10", "Cutiile astea picură."},
     {"david3", "Merg în congelator. Faceți-le să încapă și vă dau cheia de la bucătărie. Sau postul meu."},
@@ -182,13 +182,13 @@ constexpr LangBase::Entry kTexts[] = {
     {"offer", "Joacă alt joc"},
     {"goback", "Înapoi"},
     {"zodida132", "Clive e înăuntru. Îmi trebuie ceva care să țină o fantomă."},
-    {"zodida135", "Fără pachețel cu ou, nu batem palma."},
+    {"zodida135", "Fără rulou de primăvară, nu batem palma."},
     {"chinese3", "Ah. Crocant ca toamna. Liftul e al dumneavoastră. Nu dăm banii înapoi."},
     {"chinese4", "Calea în jos se deschide celui răbdător. Și celui plătitor."},
     {"zodida133", "Trebuie să arestez un mort."},
     {"chinese1", "Râul nu aleargă după pește. Dar am exact ce vă trebuie, jos, în seif."},
     {"zodida134", "Cât costă?"},
-    {"chinese2", "Înțelepciunea nu are preț. Asta are. Un pachețel cu ou de la restaurantul Night Lantern. Proaspăt."},
+    {"chinese2", "Înțelepciunea nu are preț. Asta are. Un rulou de primăvară de la restaurantul Night Lantern. Proaspăt."},
     {"zodida136", "Cifrele sunt puse invers. Ca și cravata mea."},
     {"zodida137", "Aspiratorul lui Clive. Singura lui aspirație. Înapoi la camera de pază."},
     {"zodida138", "Ghicitoarea e dincolo de crăpătura aia."},
@@ -215,7 +215,7 @@ constexpr LangBase::Entry kTexts[] = {
     {"zodida163", "Asta nu e cafea. E zeamă de client."},
     {"zodida164", "Spa Still Waters. Cea mai fierbinte cadă din oraș."},
     {"zodida168", "Vrea să vadă o cană de cafea adevărată."},
-    {"zodida165", "Un pachețel cu ou, vă rog."},
+    {"zodida165", "Un rulou de primăvară, vă rog."},
     {"china1", "Bucătăria e încuiată. Bucătarul a adormit, iar eu n-am dormit de șase zile. Unul dintre noi greșește undeva."},
     {"zodida166", "Ați încercat cu cafea?"},
     {"china2", "Cafea bună nu există. E un mit. Arătați-mi o cană de cafea adevărată și vă dau cheia."},
@@ -238,7 +238,7 @@ constexpr LangBase::Entry kTexts[] = {
     {"zodida187", "The Tipsy Harp. Orice bar bun are un seif. S-ar cuveni să-i fac o vizită."},
     {"chef5", "Duceți-i-l bătrânului cât e cald! Eu mă apuc să zugrăvesc bucătăria!"},
     {"chef2", "Ce doriți? Supă? Rață? O nuntă?"},
-    {"zodida179", "Un pachețel cu ou."},
+    {"zodida179", "Un rulou de primăvară."},
     {"chef3", "N-am ouă! Ghicitoarea are o găină! Fugiți! Tot aici sunteți?"},
     {"zodida182", "Un bar gol. N-am văzut loc al faptei mai trist."},
     {"zodida183", "Hârtie igienică. Știu o toaletă care îi duce dorul."},
