@@ -164,7 +164,7 @@ private:
 
 // These names are stored in saves. A method that is called by name is published here.
 const ClassRegistration<Texts, LangBase> texts("Tiny.langs::Texts");
-const ClassRegistration<Hall, InteractiveScreen> hall("Tiny.screens::Hall", {{"solved", &Hall::solved}});
+const ClassRegistration<Hall, InteractiveScreen> hall("Tiny.screens::Hall", VEL_METHODS(Hall, solved));
 const ClassRegistration<Yard, InteractiveScreen> yard("Tiny.screens::Yard");
 const ClassRegistration<ChestLock, Padlock> chestLock("Tiny.popups::ChestLock");
 const ClassRegistration<Ending, InteractiveCutScene> ending("Tiny.cutscenes::Ending");

@@ -51,10 +51,23 @@ Names hintPictures()
     return pictures;
 }
 
+/// The methods that the classes of that code publish by name.
+Names publishedIn(const std::map<std::string, std::string>& code)
+{
+    Names published;
+    for (const auto& [path, text] : code) {
+        for (const auto& list : matchesOf(R"re(VEL_METHODS\(\w+,([^)]*)\))re", text)) {
+            for (const auto& name : matchesOf(R"re((\w+))re", list[1]))
+                published.insert(name[1]);
+        }
+    }
+    return published;
+}
+
 /// The strings in that code that have the form of a dialogue key, and name no published method.
 Names linesIn(const std::map<std::string, std::string>& code)
 {
-    return namesIn(code, "\"(" + kDialogueKey + ")\"") - namesIn(code, R"re(\{"(\w+)", &)re");
+    return namesIn(code, "\"(" + kDialogueKey + ")\"") - publishedIn(code);
 }
 
 /// The keys of the texts that the code puts into fields of the art.

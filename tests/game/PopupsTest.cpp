@@ -39,9 +39,7 @@ private:
 };
 
 const ClassRegistration<PopupBench, InteractiveScreen> registration("QB.screens::PopupBench",
-                                                                    {{"solved", &PopupBench::solved},
-                                                                     {"solvedA", &PopupBench::solvedA},
-                                                                     {"solvedB", &PopupBench::solvedB}});
+                                                                    VEL_METHODS(PopupBench, solved, solvedA, solvedB));
 
 /// A lock, with the keys or wheels that its art draws, in the order that they type or show their symbols.
 struct Lock {

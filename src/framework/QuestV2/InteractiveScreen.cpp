@@ -11,8 +11,8 @@
 namespace vel {
 namespace {
 
-const ClassRegistration<InteractiveScreen, GameScreen>
-    registration("com.velmora.QuestV2::InteractiveScreen", {{"removeMirror", &InteractiveScreen::removeMirror}});
+const ClassRegistration<InteractiveScreen, GameScreen> registration("com.velmora.QuestV2::InteractiveScreen",
+                                                                    VEL_METHODS(InteractiveScreen, removeMirror));
 
 /// An item of that kind. `itemClass` is its art, or a subclass of the kind.
 template <class Kind>

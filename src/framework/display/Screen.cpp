@@ -10,7 +10,7 @@
 namespace vel {
 namespace {
 const ClassRegistration<Screen, GraphicsDesignExtension> registration("com.velmora.display::Screen",
-                                                                      {{"loadSavedState", &Screen::loadSavedState}});
+                                                                      VEL_METHODS(Screen, loadSavedState));
 }
 
 Screen::Screen(ClassRef graphicsClass) : GraphicsDesignExtension(graphicsClass)

@@ -55,3 +55,23 @@ private:
 };
 
 } // namespace vel
+
+// clang-format off
+
+/// The methods of a class that are reached by name, each under its own name, so that no name is written twice:
+/// VEL_METHODS(Icecream2, solved, enter) is {{"solved", &Icecream2::solved}, {"enter", &Icecream2::enter}}.
+#define VEL_METHODS(Class, ...) ::vel::Methods{VEL_DETAIL_EACH(VEL_DETAIL_METHOD, Class, __VA_ARGS__)}
+
+// Calls a macro with the class and each name in turn. Each name takes one more scan; there are enough for 64.
+#define VEL_DETAIL_METHOD(Class, name) {#name, &Class::name}
+#define VEL_DETAIL_EACH(macro, Class, ...) __VA_OPT__(VEL_DETAIL_SCAN(VEL_DETAIL_NEXT(macro, Class, __VA_ARGS__)))
+#define VEL_DETAIL_NEXT(macro, Class, first, ...) \
+    macro(Class, first) __VA_OPT__(, VEL_DETAIL_AGAIN VEL_DETAIL_PARENS(macro, Class, __VA_ARGS__))
+#define VEL_DETAIL_AGAIN() VEL_DETAIL_NEXT
+#define VEL_DETAIL_PARENS ()
+#define VEL_DETAIL_SCAN(...) VEL_DETAIL_SCAN3(VEL_DETAIL_SCAN3(VEL_DETAIL_SCAN3(VEL_DETAIL_SCAN3(__VA_ARGS__))))
+#define VEL_DETAIL_SCAN3(...) VEL_DETAIL_SCAN2(VEL_DETAIL_SCAN2(VEL_DETAIL_SCAN2(VEL_DETAIL_SCAN2(__VA_ARGS__))))
+#define VEL_DETAIL_SCAN2(...) VEL_DETAIL_SCAN1(VEL_DETAIL_SCAN1(VEL_DETAIL_SCAN1(VEL_DETAIL_SCAN1(__VA_ARGS__))))
+#define VEL_DETAIL_SCAN1(...) __VA_ARGS__
+
+// clang-format on

@@ -9,7 +9,7 @@ struct Cellar : Screen {
     void flood(int depth) { water = depth; }
     int water = 0;
 };
-const ClassRegistration<Cellar, Screen> registration("Test.screens::Cellar", {{"flood", &Cellar::flood}});
+const ClassRegistration<Cellar, Screen> registration("Test.screens::Cellar", VEL_METHODS(Cellar, flood));
 
 struct Film : CutScene {
     Film(ClassRef next, bool once) : CutScene(art::Film, next, once) {}

@@ -15,7 +15,7 @@ public:
 
 class Cat : public Animal {};
 
-const ClassRegistration<Animal> animalRegistration("zoo::Animal", {{"feed", &Animal::feed}});
+const ClassRegistration<Animal> animalRegistration("zoo::Animal", VEL_METHODS(Animal, feed));
 const ClassRegistration<Cat, Animal> catRegistration("zoo.pets::Cat");
 
 using ObjectTest = HeadlessTest;

@@ -36,7 +36,7 @@ private:
     Player player_{*this, stance::Right};
 };
 
-const ClassRegistration<Basement, Room> registration("EXP.screens::Basement", {{"solved", &Basement::solved},
-                                                                               {"takeVacuum", &Basement::takeVacuum}});
+const ClassRegistration<Basement, Room> registration("EXP.screens::Basement",
+                                                     VEL_METHODS(Basement, solved, takeVacuum));
 
 } // namespace qb

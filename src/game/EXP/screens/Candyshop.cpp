@@ -57,8 +57,7 @@ private:
     Dialogue reminder_ = talk_.script({talk_.them("candy4")});
 };
 
-const ClassRegistration<Candyshop, Room> registration("EXP.screens::Candyshop", {{"single1", &Candyshop::single1},
-                                                                                 {"solved", &Candyshop::solved},
-                                                                                 {"tookGum", &Candyshop::tookGum}});
+const ClassRegistration<Candyshop, Room> registration("EXP.screens::Candyshop",
+                                                      VEL_METHODS(Candyshop, single1, solved, tookGum));
 
 } // namespace qb

@@ -64,7 +64,6 @@ private:
 };
 
 const ClassRegistration<Chinakitchen, Room> registration("EXP.screens::Chinakitchen",
-                                                         {{"tookEmptycup", &Chinakitchen::tookEmptycup},
-                                                          {"useEgg", &Chinakitchen::useEgg}});
+                                                         VEL_METHODS(Chinakitchen, tookEmptycup, useEgg));
 
 } // namespace qb

@@ -57,9 +57,6 @@ private:
 };
 
 const ClassRegistration<Chinaseating, Room> registration("EXP.screens::Chinaseating",
-                                                         {{"tookMug", &Chinaseating::tookMug},
-                                                          {"open", &Chinaseating::open},
-                                                          {"solved", &Chinaseating::solved},
-                                                          {"enter", &Chinaseating::enter}});
+                                                         VEL_METHODS(Chinaseating, tookMug, open, solved, enter));
 
 } // namespace qb

@@ -70,7 +70,6 @@ private:
 };
 
 const ClassRegistration<Chinatown, Room> registration("EXP.screens::Chinatown",
-                                                      {{"dialog2", &Chinatown::dialog2},
-                                                       {"useCoffeecup", &Chinatown::useCoffeecup}});
+                                                      VEL_METHODS(Chinatown, dialog2, useCoffeecup));
 
 } // namespace qb

@@ -53,8 +53,7 @@ private:
     Dialogue paid_ = talk_.script({talk_.them("chinese3")});
 };
 
-const ClassRegistration<Evilentrance, Room>
-    registration("EXP.screens::Evilentrance",
-                 {{"open", &Evilentrance::open}, {"solved", &Evilentrance::solved}, {"enter", &Evilentrance::enter}});
+const ClassRegistration<Evilentrance, Room> registration("EXP.screens::Evilentrance",
+                                                         VEL_METHODS(Evilentrance, open, solved, enter));
 
 } // namespace qb

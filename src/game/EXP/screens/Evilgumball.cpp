@@ -53,6 +53,6 @@ private:
                                                 .finish = reveal<Candyshop>(*this, "MapE")});
 };
 
-const ClassRegistration<Evilgumball, Room> registration("EXP.screens::Evilgumball", {{"enter", &Evilgumball::enter}});
+const ClassRegistration<Evilgumball, Room> registration("EXP.screens::Evilgumball", VEL_METHODS(Evilgumball, enter));
 
 } // namespace qb

@@ -54,7 +54,7 @@ private:
     Dialogue egg_ = talk_.script({talk_.them("fortune5"), talk_.me("zodida150", [this] { give(*this, art::InvEgg); })});
 };
 
-const ClassRegistration<Fortune, Room>
-    registration("EXP.screens::Fortune", {{"useEmptycoffee", &Fortune::useEmptycoffee}, {"useGum", &Fortune::useGum}});
+const ClassRegistration<Fortune, Room> registration("EXP.screens::Fortune",
+                                                    VEL_METHODS(Fortune, useEmptycoffee, useGum));
 
 } // namespace qb

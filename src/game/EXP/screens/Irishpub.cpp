@@ -35,7 +35,6 @@ private:
     Player player_{*this, stance::Middle};
 };
 
-const ClassRegistration<Irishpub, Room> registration("EXP.screens::Irishpub",
-                                                     {{"solved", &Irishpub::solved}, {"takeTp", &Irishpub::takeTp}});
+const ClassRegistration<Irishpub, Room> registration("EXP.screens::Irishpub", VEL_METHODS(Irishpub, solved, takeTp));
 
 } // namespace qb

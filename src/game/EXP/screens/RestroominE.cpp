@@ -50,6 +50,6 @@ private:
 };
 
 const ClassRegistration<RestroominE, Room> registration("EXP.screens::RestroominE",
-                                                        {{"takePlank", &RestroominE::takePlank}});
+                                                        VEL_METHODS(RestroominE, takePlank));
 
 } // namespace qb

@@ -37,6 +37,6 @@ private:
 };
 
 const ClassRegistration<Spaenterance, Room> registration("EXP.screens::Spaenterance",
-                                                         {{"tookTip", &Spaenterance::tookTip}});
+                                                         VEL_METHODS(Spaenterance, tookTip));
 
 } // namespace qb

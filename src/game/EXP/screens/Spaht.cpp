@@ -59,9 +59,7 @@ private:
     Player player_{*this, stance::Tub};
 };
 
-const ClassRegistration<Spaht, Room> registration("EXP.screens::Spaht", {{"solvedA", &Spaht::solvedA},
-                                                                         {"postPuspacontrol", &Spaht::postPuspacontrol},
-                                                                         {"useCoffeeb", &Spaht::useCoffeeb},
-                                                                         {"useMug", &Spaht::useMug}});
+const ClassRegistration<Spaht, Room> registration("EXP.screens::Spaht",
+                                                  VEL_METHODS(Spaht, solvedA, postPuspacontrol, useCoffeeb, useMug));
 
 } // namespace qb

@@ -48,7 +48,6 @@ private:
     Player player_{*this, stance::Doorway};
 };
 
-const ClassRegistration<Arcade1, Room> registration("QB.screens::Arcade1",
-                                                    {{"takeZoltarnote", &Arcade1::takeZoltarnote}});
+const ClassRegistration<Arcade1, Room> registration("QB.screens::Arcade1", VEL_METHODS(Arcade1, takeZoltarnote));
 
 } // namespace qb

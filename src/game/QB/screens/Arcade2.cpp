@@ -60,9 +60,7 @@ private:
     Player player_{*this, stance::Middle};
 };
 
-const ClassRegistration<Arcade2, Room> registration("QB.screens::Arcade2", {{"postCssoy", &Arcade2::postCssoy},
-                                                                            {"useStoken", &Arcade2::useStoken},
-                                                                            {"solved", &Arcade2::solved},
-                                                                            {"takeCandy", &Arcade2::takeCandy}});
+const ClassRegistration<Arcade2, Room> registration("QB.screens::Arcade2",
+                                                    VEL_METHODS(Arcade2, postCssoy, useStoken, solved, takeCandy));
 
 } // namespace qb

@@ -59,9 +59,6 @@ private:
 };
 
 const ClassRegistration<Arcadestaff, Room> registration("QB.screens::Arcadestaff",
-                                                        {{"solvedA", &Arcadestaff::solvedA},
-                                                         {"openB", &Arcadestaff::openB},
-                                                         {"solvedB", &Arcadestaff::solvedB},
-                                                         {"takeCable", &Arcadestaff::takeCable}});
+                                                        VEL_METHODS(Arcadestaff, solvedA, openB, solvedB, takeCable));
 
 } // namespace qb

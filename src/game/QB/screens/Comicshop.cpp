@@ -103,12 +103,7 @@ private:
 };
 
 const ClassRegistration<Comicshop, Room> registration("QB.screens::Comicshop",
-                                                      {{"openA", &Comicshop::openA},
-                                                       {"solvedA", &Comicshop::solvedA},
-                                                       {"dialog4", &Comicshop::dialog4},
-                                                       {"takeFaxpage", &Comicshop::takeFaxpage},
-                                                       {"solvedB", &Comicshop::solvedB},
-                                                       {"takeCskey", &Comicshop::takeCskey},
-                                                       {"enter", &Comicshop::enter}});
+                                                      VEL_METHODS(Comicshop, openA, solvedA, dialog4, takeFaxpage,
+                                                                  solvedB, takeCskey, enter));
 
 } // namespace qb

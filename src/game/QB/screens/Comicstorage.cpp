@@ -51,11 +51,7 @@ private:
     Dialogue shredded_ = remark(*this, "zodida105", "openB");
 };
 
-const ClassRegistration<Comicstorage, Room> registration("QB.screens::Comicstorage",
-                                                         {{"tookWrench", &Comicstorage::tookWrench},
-                                                          {"solvedA", &Comicstorage::solvedA},
-                                                          {"postcard", &Comicstorage::postcard},
-                                                          {"openB", &Comicstorage::openB},
-                                                          {"solvedB", &Comicstorage::solvedB}});
+const ClassRegistration<Comicstorage, Room>
+    registration("QB.screens::Comicstorage", VEL_METHODS(Comicstorage, tookWrench, solvedA, postcard, openB, solvedB));
 
 } // namespace qb

@@ -71,9 +71,6 @@ private:
 };
 
 const ClassRegistration<Electroshop, Room> registration("QB.screens::Electroshop",
-                                                        {{"openB", &Electroshop::openB},
-                                                         {"solvedB", &Electroshop::solvedB},
-                                                         {"solvedA", &Electroshop::solvedA},
-                                                         {"takeOuija", &Electroshop::takeOuija}});
+                                                        VEL_METHODS(Electroshop, openB, solvedB, solvedA, takeOuija));
 
 } // namespace qb

@@ -70,8 +70,7 @@ private:
         {talk_.me("zodida54"), talk_.them("gifty6"), talk_.me("zodida55", [this] { give(*this, art::InvSdcard); })});
 };
 
-const ClassRegistration<Giftshop, Room> registration("QB.screens::Giftshop", {{"open", &Giftshop::open},
-                                                                              {"solved", &Giftshop::solved},
-                                                                              {"usePostcard", &Giftshop::usePostcard}});
+const ClassRegistration<Giftshop, Room> registration("QB.screens::Giftshop",
+                                                     VEL_METHODS(Giftshop, open, solved, usePostcard));
 
 } // namespace qb

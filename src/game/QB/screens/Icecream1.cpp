@@ -46,6 +46,6 @@ private:
     Player player_{*this, stance::FarLeft};
 };
 
-const ClassRegistration<Icecream1, Room> registration("QB.screens::Icecream1", {{"takeMap", &Icecream1::takeMap}});
+const ClassRegistration<Icecream1, Room> registration("QB.screens::Icecream1", VEL_METHODS(Icecream1, takeMap));
 
 } // namespace qb

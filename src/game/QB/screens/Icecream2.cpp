@@ -37,8 +37,7 @@ private:
     Player player_{*this, stance::Left};
 };
 
-const ClassRegistration<Icecream2, Room> registration("QB.screens::Icecream2", {{"solved", &Icecream2::solved},
-                                                                                {"takeIce", &Icecream2::takeIce},
-                                                                                {"enter", &Icecream2::enter}});
+const ClassRegistration<Icecream2, Room> registration("QB.screens::Icecream2",
+                                                      VEL_METHODS(Icecream2, solved, takeIce, enter));
 
 } // namespace qb

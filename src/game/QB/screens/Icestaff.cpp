@@ -54,7 +54,6 @@ private:
     Dialogue token_ = remark(*this, "zodida38", reveal<Arcade1>(*this));
 };
 
-const ClassRegistration<Icestaff, Room> registration("QB.screens::Icestaff", {{"tookStoken", &Icestaff::tookStoken},
-                                                                              {"vent", &Icestaff::vent}});
+const ClassRegistration<Icestaff, Room> registration("QB.screens::Icestaff", VEL_METHODS(Icestaff, tookStoken, vent));
 
 } // namespace qb

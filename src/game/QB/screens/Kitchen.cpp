@@ -86,11 +86,7 @@ private:
     AnimObject flight_ = registerAnimReference(kCook, Flung, &Kitchen::cookGone);
 };
 
-const ClassRegistration<Kitchen, Room> registration("QB.screens::Kitchen", {{"soy", &Kitchen::soy},
-                                                                            {"knife", &Kitchen::knife},
-                                                                            {"papercup", &Kitchen::papercup},
-                                                                            {"single1", &Kitchen::single1},
-                                                                            {"change", &Kitchen::change},
-                                                                            {"tookBurger", &Kitchen::tookBurger}});
+const ClassRegistration<Kitchen, Room> registration("QB.screens::Kitchen", VEL_METHODS(Kitchen, soy, knife, papercup,
+                                                                                       single1, change, tookBurger));
 
 } // namespace qb

@@ -48,7 +48,6 @@ private:
     Dialogue thanks_ = talk_.script({talk_.them("david4")});
 };
 
-const ClassRegistration<Mcdavid1, Room> registration("QB.screens::Mcdavid1",
-                                                     {{"open", &Mcdavid1::open}, {"solved", &Mcdavid1::solved}});
+const ClassRegistration<Mcdavid1, Room> registration("QB.screens::Mcdavid1", VEL_METHODS(Mcdavid1, open, solved));
 
 } // namespace qb

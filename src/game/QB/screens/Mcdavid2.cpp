@@ -80,10 +80,7 @@ private:
                                      [this] { give(*this, art::InvSd); });
 };
 
-const ClassRegistration<Mcdavid2, Room> registration("QB.screens::Mcdavid2", {{"useBurger", &Mcdavid2::useBurger},
-                                                                              {"single3", &Mcdavid2::single3},
-                                                                              {"tookRemote", &Mcdavid2::tookRemote},
-                                                                              {"useChocolate", &Mcdavid2::useChocolate},
-                                                                              {"enter", &Mcdavid2::enter}});
+const ClassRegistration<Mcdavid2, Room>
+    registration("QB.screens::Mcdavid2", VEL_METHODS(Mcdavid2, useBurger, single3, tookRemote, useChocolate, enter));
 
 } // namespace qb

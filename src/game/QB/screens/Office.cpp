@@ -75,7 +75,6 @@ private:
     AnimObject pouring_ = registerAnimReference(kCooler, Pouring, &Office::cupFilled);
 };
 
-const ClassRegistration<Office, Room> registration("QB.screens::Office", {{"solved", &Office::solved},
-                                                                          {"takeWhammer", &Office::takeWhammer}});
+const ClassRegistration<Office, Room> registration("QB.screens::Office", VEL_METHODS(Office, solved, takeWhammer));
 
 } // namespace qb

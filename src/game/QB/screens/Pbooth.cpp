@@ -33,7 +33,6 @@ private:
     Player player_{*this, stance::Projector};
 };
 
-const ClassRegistration<Pbooth, Room> registration("QB.screens::Pbooth",
-                                                   {{"solved", &Pbooth::solved}, {"takePot", &Pbooth::takePot}});
+const ClassRegistration<Pbooth, Room> registration("QB.screens::Pbooth", VEL_METHODS(Pbooth, solved, takePot));
 
 } // namespace qb

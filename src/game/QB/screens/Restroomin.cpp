@@ -91,9 +91,6 @@ private:
 };
 
 const ClassRegistration<Restroomin, Room> registration("QB.screens::Restroomin",
-                                                       {{"code", &Restroomin::code},
-                                                        {"solved", &Restroomin::solved},
-                                                        {"takeQuarter", &Restroomin::takeQuarter},
-                                                        {"single1", &Restroomin::single1}});
+                                                       VEL_METHODS(Restroomin, code, solved, takeQuarter, single1));
 
 } // namespace qb

@@ -91,15 +91,8 @@ private:
 };
 
 const ClassRegistration<Restroomout, Room> registration("QB.screens::Restroomout",
-                                                        {{"openA", &Restroomout::openA},
-                                                         {"solvedA", &Restroomout::solvedA},
-                                                         {"useQuarter", &Restroomout::useQuarter},
-                                                         {"openB", &Restroomout::openB},
-                                                         {"solvedB", &Restroomout::solvedB},
-                                                         {"disablePhoneOut", &Restroomout::disablePhoneOut},
-                                                         {"disablePhoneIn", &Restroomout::disablePhoneIn},
-                                                         {"postDisableOut", &Restroomout::postDisableOut},
-                                                         {"postDisableIn", &Restroomout::postDisableIn},
-                                                         {"enter", &Restroomout::enter}});
+                                                        VEL_METHODS(Restroomout, openA, solvedA, useQuarter, openB,
+                                                                    solvedB, disablePhoneOut, disablePhoneIn,
+                                                                    postDisableOut, postDisableIn, enter));
 
 } // namespace qb

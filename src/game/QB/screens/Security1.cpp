@@ -72,10 +72,7 @@ private:
     Dialogue ticket_ = remark(*this, "zodida121", reveal<Theateroutside>(*this));
 };
 
-const ClassRegistration<Security1, Room> registration("QB.screens::Security1", {{"takeTicket", &Security1::takeTicket},
-                                                                                {"solvedA", &Security1::solvedA},
-                                                                                {"enter", &Security1::enter},
-                                                                                {"openB", &Security1::openB},
-                                                                                {"solvedB", &Security1::solvedB}});
+const ClassRegistration<Security1, Room>
+    registration("QB.screens::Security1", VEL_METHODS(Security1, takeTicket, solvedA, enter, openB, solvedB));
 
 } // namespace qb

@@ -39,7 +39,6 @@ private:
         registerDialogReference({.parts = {aside("zodida43"), talk_.them("murderer1"), talk_.still("zodida44")}});
 };
 
-const ClassRegistration<Security2, Room> registration("QB.screens::Security2",
-                                                      {{"tookGoldentoken", &Security2::tookGoldentoken}});
+const ClassRegistration<Security2, Room> registration("QB.screens::Security2", VEL_METHODS(Security2, tookGoldentoken));
 
 } // namespace qb

@@ -35,7 +35,6 @@ private:
     Player player_{*this, stance::Left};
 };
 
-const ClassRegistration<Stairs, Room> registration("QB.screens::Stairs",
-                                                   {{"solved", &Stairs::solved}, {"takeKernel", &Stairs::takeKernel}});
+const ClassRegistration<Stairs, Room> registration("QB.screens::Stairs", VEL_METHODS(Stairs, solved, takeKernel));
 
 } // namespace qb

@@ -39,6 +39,6 @@ private:
     Player player_{*this, stance::Right};
 };
 
-const ClassRegistration<Theaterlobby, Room> registration("QB.screens::Theaterlobby", {{"enter", &Theaterlobby::enter}});
+const ClassRegistration<Theaterlobby, Room> registration("QB.screens::Theaterlobby", VEL_METHODS(Theaterlobby, enter));
 
 } // namespace qb

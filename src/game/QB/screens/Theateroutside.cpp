@@ -53,6 +53,6 @@ private:
 };
 
 const ClassRegistration<Theateroutside, Room> registration("QB.screens::Theateroutside",
-                                                           {{"enter", &Theateroutside::enter}});
+                                                           VEL_METHODS(Theateroutside, enter));
 
 } // namespace qb
