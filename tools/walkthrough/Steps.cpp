@@ -125,6 +125,19 @@ std::pair<std::string, std::string> sidesOf(const HintStep& step)
     return {step.id.substr(0, arrow), step.id.substr(arrow + 2)};
 }
 
+/// Where the steps before it were taken, which is where a place that it opens is found.
+std::vector<std::string> placesBefore(const HintStep& step)
+{
+    std::vector<std::string> places;
+    for (const std::string& parent : step.parents) {
+        const std::vector<HintStep>& steps = qb::MobileMain::HINTS();
+        const auto before = std::ranges::find(steps, parent, &HintStep::id);
+        if (before != steps.end() && before->place())
+            places.push_back(before->place().shortName());
+    }
+    return places;
+}
+
 void act(Visitor& visitor, const HintStep& step)
 {
     const auto [subject, object] = sidesOf(step);
@@ -138,7 +151,7 @@ void act(Visitor& visitor, const HintStep& step)
     if (sight::popupName() != subject)
         visitor.closePopup();
     if (step.place())
-        visitor.goTo(step.place().shortName());
+        visitor.goTo(step.place().shortName(), placesBefore(step));
     else if (!sight::room())
         visitor.goTo("Office"); // The map hides the strip.
     if (isDone(step))

@@ -7,7 +7,6 @@
 #include "game/QB/LangSwitchButton.h"
 #include "game/QB/MobileMain.h"
 #include "runtime/AssetLibrary.h"
-#include "walkthrough/Ways.h"
 
 #include <algorithm>
 
@@ -299,8 +298,12 @@ void Visitor::touch(std::string_view thing)
     Item* item = sight::room()->getItem(sight::art(thing));
     if (!item)
         throw Stuck("cannot see " + std::string(thing));
+    const std::string from = sight::screen();
     tap(*item);
     settle();
+    // Whatever took him elsewhere will take him there again, a door as much as a key used on it.
+    if (const std::string to = sight::screen(); to != from && sight::room())
+        ways_.learn(from, std::string(thing), to);
 }
 
 void Visitor::use(std::string_view item, std::string_view thing)
@@ -317,15 +320,20 @@ void Visitor::combine(std::string_view item, std::string_view other)
     tapItem(other);
 }
 
-void Visitor::takeWayTo(const std::string& neighbour)
+void Visitor::take(const Ways::Move& move)
 {
-    if (const std::string_view door = doorBetween(sight::screen(), neighbour); !door.empty()) {
-        tapThing(door);
+    const std::string from = sight::screen();
+    if (!move.thing.empty()) {
+        // A thing that has gone, or that leads nowhere now, is no longer a way.
+        if (sight::room() && sight::room()->itemExists(sight::art(move.thing)))
+            tapThing(move.thing);
+        if (sight::screen() == from)
+            ways_.forget(from, move.thing);
         return;
     }
     for (const Ref<DisplayObject>& child : View::currentScreen()->children()) {
         auto* way = dynamic_cast<ScreenConnector*>(child.get());
-        if (!way || way->connecteeScreen().shortName() != neighbour)
+        if (!way || way->connecteeScreen().shortName() != move.to)
             continue;
         // A room may put a thing of the same art in its place.
         if (sight::room() && sight::room()->itemExists(way->graphicsDesignClass())) {
@@ -336,16 +344,62 @@ void Visitor::takeWayTo(const std::string& neighbour)
         }
         return;
     }
-    throw Stuck("sees no way to " + neighbour);
+    throw Stuck("sees no way to " + move.to);
 }
 
-void Visitor::goTo(const std::string& place)
+bool Visitor::tryAThing(std::set<std::pair<std::string, std::string>>& tried)
 {
+    if (!sight::room())
+        return false;
+    const std::string here = sight::screen();
+    for (const auto& [art, item] : sight::room()->items()) {
+        const std::string thing = sight::thingOf(art);
+        if (!item->visible() || !host_.reach(*item) || !tried.emplace(here, thing).second)
+            continue;
+        tapThing(thing);
+        closePopup();
+        return true;
+    }
+    return false;
+}
+
+void Visitor::goTo(const std::string& place, const std::vector<std::string>& lookFirstIn)
+{
+    std::set<std::pair<std::string, std::string>> tried;
+    std::set<std::string> searched;
     for (int moves = 0; sight::screen() != place; ++moves) {
-        if (moves == 20)
+        if (moves == 200)
             throw Stuck("does not get to " + place);
         closePopup();
-        takeWayTo(nextTowards(sight::screen(), place));
+        const std::string here = sight::screen();
+        if (here == place)
+            return;
+        std::optional<Ways::Move> move = ways_.firstMove(here, place, searched);
+        if (!move) {
+            // He has never been there. He looks first where he has not been, and then behind the things of the places
+            // that he knows.
+            const std::vector<Ways::Place> places = ways_.reachable(here, searched);
+            auto next = std::ranges::find(places, false, &Ways::Place::seen);
+            for (const std::string& before : lookFirstIn) {
+                if (next == places.end() && !searched.contains(before))
+                    next = std::ranges::find(places, before, &Ways::Place::name);
+            }
+            if (next == places.end())
+                next = std::ranges::find_if(places,
+                                            [&](const Ways::Place& other) { return !searched.contains(other.name); });
+            if (next == places.end())
+                throw Stuck("sees no way to " + place);
+            if (next->name == here) {
+                if (!tryAThing(tried))
+                    searched.insert(here);
+                continue;
+            }
+            move = ways_.firstMove(here, next->name, searched);
+        }
+        if (!move->guessed)
+            take(*move);
+        else if (!tryAThing(tried))
+            searched.insert(here);
     }
 }
 

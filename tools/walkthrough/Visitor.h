@@ -2,6 +2,7 @@
 
 #include "host/headless/HeadlessHost.h"
 #include "walkthrough/Sight.h"
+#include "walkthrough/Ways.h"
 
 namespace walkthrough {
 
@@ -71,7 +72,9 @@ public:
     bool isAsked() const { return alertsAnswered_ != host_.alerts().size(); }
 
     // Each of these ends settled.
-    void goTo(const std::string& place);
+    /// By the ways that he knows. Where he knows none, he tries the things of the places given, and then of every
+    /// place that he can reach, nearest first, until one leads on.
+    void goTo(const std::string& place, const std::vector<std::string>& lookFirstIn = {});
     void tapThing(std::string_view thing);
     /// Taps the thing, as often as it takes, until that pop-up is open.
     void open(std::string_view thing, const std::string& popup);
@@ -89,7 +92,9 @@ private:
     void leavePanel(Container& panel);
     /// Deals with one thing that keeps the scene from him; false when nothing does.
     bool clearTheWay();
-    void takeWayTo(const std::string& neighbour);
+    void take(const Ways::Move& move);
+    /// Taps one thing of this place that he has not tried on the way yet; false when none is left.
+    bool tryAThing(std::set<std::pair<std::string, std::string>>& tried);
     /// With whatever item is selected.
     void touch(std::string_view thing);
 
@@ -98,6 +103,7 @@ private:
     std::string language_;
     int part_;
     std::size_t alertsAnswered_ = 0;
+    Ways ways_;
 };
 
 } // namespace walkthrough

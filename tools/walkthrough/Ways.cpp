@@ -1,82 +1,118 @@
 #include "walkthrough/Ways.h"
 
+#include "framework/display/CutScene.h"
+#include "framework/display/Engine.h"
+#include "framework/display/ScreenConnector.h"
+
 #include <algorithm>
-#include <array>
+#include <deque>
 
 namespace walkthrough {
 namespace {
 
-struct Way {
-    std::string_view from;
-    std::string_view to;
-    std::string_view door;
-};
+using namespace vel;
 
-constexpr auto kWays = std::to_array<Way>({
-    {"Map", "Office"},
-    {"Map", "Mcdavid1"},
-    {"Mcdavid1", "Mcdavid2"},
-    {"Mcdavid2", "Kitchen", "Kitchendoor"},
-    {"Map", "Icecream1"},
-    {"Icecream1", "Icecream2"},
-    {"Icecream2", "Icestaff", "Icecreamdoor"},
-    {"Icestaff", "MGairducts", "Vent"},
-    {"Icestaff", "Security1", "Vent"},
-    {"Security1", "Security2", "Securitydoor"},
-    {"Map", "Electroshop"},
-    {"Map", "Giftshop"},
-    {"Map", "Restroomout"},
-    {"Restroomout", "Restroomin", "Torestroomin"},
-    {"Map", "Comicshop"},
-    {"Comicshop", "Comicstorage", "Tocstorage"},
-    {"Map", "Arcade1"},
-    {"Arcade1", "Arcade2"},
-    {"Arcade2", "Arcadestaff"},
-    {"Map", "Theateroutside"},
-    {"Theateroutside", "Theaterlobby", "Tomcd2"},
-    {"Theaterlobby", "Theaterinside"},
-    {"Theaterlobby", "Stairs", "Tostairs"},
-    {"Stairs", "Pbooth"},
-
-    {"MapE", "OfficeE"},
-    {"MapE", "Security1E"},
-    {"MapE", "RestroominE"},
-    {"MapE", "Evilentrance"},
-    {"Evilentrance", "Basement", "Elevator"},
-    {"Evilentrance", "Evilgumball"},
-    {"Evilgumball", "Fortune", "Tofortune"},
-    {"MapE", "Candyshop"},
-    {"MapE", "Spaenterance"},
-    {"Spaenterance", "Spaht"},
-    {"MapE", "Chinatown"},
-    {"Chinatown", "Chinaseating"},
-    {"Chinaseating", "Chinakitchen", "Tockitchen"},
-    {"MapE", "Irishpub"},
-});
-
-/// Null for a map.
-const Way* wayInto(std::string_view place)
+bool knows(const std::map<std::string, std::vector<Ways::Move>>& neighbours, const std::string& from,
+           const std::string& to)
 {
-    const auto way = std::ranges::find(kWays, place, &Way::to);
-    return way == kWays.end() ? nullptr : &*way;
+    const auto found = neighbours.find(from);
+    return found != neighbours.end() &&
+           std::ranges::any_of(found->second, [&](const Ways::Move& move) { return move.to == to; });
+}
+
+/// The first move of the shortest way, or none.
+std::optional<Ways::Move> search(const std::map<std::string, std::vector<Ways::Move>>& neighbours,
+                                 const std::string& from, const std::string& to)
+{
+    if (from == to)
+        return std::nullopt;
+    std::map<std::string, Ways::Move> firstMoves;
+    std::deque<std::string> queue{from};
+    while (!queue.empty()) {
+        const std::string place = queue.front();
+        queue.pop_front();
+        if (place == to)
+            return firstMoves.at(place);
+        const auto found = neighbours.find(place);
+        if (found == neighbours.end())
+            continue;
+        for (const Ways::Move& move : found->second) {
+            if (move.to == from || firstMoves.contains(move.to))
+                continue;
+            firstMoves.emplace(move.to, place == from ? move : firstMoves.at(place));
+            queue.push_back(move.to);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-std::string nextTowards(const std::string& from, const std::string& to)
+Ways::Neighbours Ways::neighbours(bool withGuesses, const std::set<std::string>& searched) const
 {
-    for (const Way* way = wayInto(to); way; way = wayInto(way->from)) {
-        if (way->from == from)
-            return std::string(way->to);
+    Neighbours found;
+    for (const auto& [screenClass, screen] : Engine::instance().view().getAllScreens()) {
+        if (dynamic_cast<const CutScene*>(screen.get()))
+            continue;
+        for (const Ref<DisplayObject>& child : screen->children()) {
+            const auto* way = dynamic_cast<const ScreenConnector*>(child.get());
+            // Each shows whenever its screen is shown; a map's hot-spot once its place is found.
+            if (way && way->isEnabled() && way->alpha() > 0)
+                found[screenClass.shortName()].push_back({.to = way->connecteeScreen().shortName()});
+        }
     }
-    const Way* back = wayInto(from);
-    return back ? std::string(back->from) : to;
+    for (const auto& [door, to] : doors_)
+        found[door.first].push_back({.to = to, .thing = door.second});
+    if (!withGuesses)
+        return found;
+
+    Neighbours guesses;
+    for (const auto& [place, moves] : found) {
+        for (const Move& move : moves) {
+            if (!searched.contains(move.to) && !knows(found, move.to, place))
+                guesses[move.to].push_back({.to = place, .guessed = true});
+        }
+    }
+    for (auto& [place, moves] : guesses)
+        std::ranges::move(moves, std::back_inserter(found[place]));
+    return found;
 }
 
-std::string_view doorBetween(std::string_view from, std::string_view to)
+std::optional<Ways::Move> Ways::firstMove(const std::string& from, const std::string& to,
+                                          const std::set<std::string>& searched) const
 {
-    const Way* way = wayInto(to);
-    return way && way->from == from ? way->door : std::string_view();
+    if (std::optional<Move> known = search(neighbours(false, searched), from, to))
+        return known;
+    return search(neighbours(true, searched), from, to);
 }
+
+std::vector<Ways::Place> Ways::reachable(const std::string& from, const std::set<std::string>& searched) const
+{
+    const Neighbours known = neighbours(true, searched);
+    std::vector<std::string> places{from};
+    for (std::size_t next = 0; next < places.size(); ++next) {
+        const auto found = known.find(places[next]);
+        if (found == known.end())
+            continue;
+        for (const Move& move : found->second) {
+            if (std::ranges::find(places, move.to) == places.end())
+                places.push_back(move.to);
+        }
+    }
+    std::vector<Place> reached;
+    for (const std::string& place : places) {
+        const bool kept = std::ranges::any_of(Engine::instance().view().getAllScreens(),
+                                              [&](const auto& entry) { return entry.first.shortName() == place; });
+        reached.push_back({.name = place, .seen = kept});
+    }
+    return reached;
+}
+
+void Ways::learn(const std::string& from, const std::string& thing, const std::string& to)
+{
+    doors_[{from, thing}] = to;
+}
+
+void Ways::forget(const std::string& from, const std::string& thing) { doors_.erase({from, thing}); }
 
 } // namespace walkthrough

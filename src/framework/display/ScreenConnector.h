@@ -51,6 +51,8 @@ public:
     /// These take effect when it is next armed.
     ScreenConnector& enable();
     ScreenConnector& disable();
+    /// Whether it shows and takes clicks whenever its screen is shown.
+    bool isEnabled() const { return options_.enabled; }
     void removeSelf() { disable().destroy(); }
 
     ClassRef connecteeScreen() const { return target_; }
