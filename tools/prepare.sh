@@ -4,12 +4,21 @@ say() { printf '==> %s\n' "$*"; }
 
 # install_packages SECTION: whatever is missing of packages.txt, down to the end of that section.
 install_packages() {
+    install_missing $(awk -v last="[$1]" '/^#/ { next } /^\[/ { if (seen) exit; seen = $0 == last; next } 1' packages.txt)
+}
+
+# install_section SECTION: whatever is missing of that section of packages.txt alone.
+install_section() {
+    install_missing $(awk -v wanted="[$1]" '/^#/ { next } /^\[/ { inside = $0 == wanted; next } inside' packages.txt)
+}
+
+install_missing() {
     if ! command -v dpkg-query >/dev/null; then
         say "This is no Debian system: install the equivalents of packages.txt yourself"
         return
     fi
     local package missing=() sudo=()
-    for package in $(awk -v last="[$1]" '/^#/ { next } /^\[/ { if (seen) exit; seen = $0 == last; next } 1' packages.txt); do
+    for package in "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *[ih]i* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
