@@ -63,7 +63,7 @@ public:
                                                           .sliceNum = 10,
                                                           .sliceSize = {100, 500},
                                                           .sliceRow = {10, 0},
-                                                          .loc = {87.15, 216},
+                                                          .loc = {122, 216},
                                                           .sounds = {.choose = kPaperUp, .move = kPaperDown}})
     {
         onFirstOpening(*this, [this] { start(); });
