@@ -16,14 +16,15 @@ private:
     static constexpr Asset kDoor{"Securitydoor_GD"};
     static constexpr Asset kPhone{"Phonehit_GD"};
     static constexpr Asset kVent{"Ventout_GD"};
-    enum PhoneFrame { Connected = 2 };
+    // Still connected, but drawn at rest: here nothing answers it, so it must not look as if it rang.
+    enum PhoneFrame { Quiet = 3 };
 
     void build()
     {
         createUseItem(kDoor, Open)
             .addAction(&Security1E::faceClive)
             .addAction(with(art::InvVacuum, &Security1E::faceClive));
-        createActor(kPhone, Connected);
+        createActor(kPhone, Quiet);
         player_.place();
         player_.exitTo<MapE>(kVent);
         beginPart(*this);
