@@ -19,7 +19,7 @@ const CLIVE = { voice: 'awb', size: 1, pace: 0.88, hz: 118, swing: 12, pause: 0.
 
 export const CAST = {
   zodida: { voice: 'rms', size: 1.05, pace: 1.03, pause: 0.33, fx: CRISP },
-  david: { voice: 'kal16', size: 1.04, pace: 0.9, hz: 104, swing: 4, pause: 0.55 },
+  david: { voice: 'kal16', size: 1.04, pace: 0.9, hz: 104, swing: 10, pause: 0.55 },
   fat: { voice: 'hts', size: 0.79, pace: 0.92, hz: 88, swing: 2.2, pause: 0.4 },
   burger: { voice: 'awb', size: 1.05, pace: 1, hz: 145, swing: 24, pause: 0.26 },
   gifty: { voice: 'hts', size: 0.9, pace: 0.9, hz: 150, swing: 2.5, pause: 0.34, fx: 'tremolo 6 25' },
