@@ -86,7 +86,7 @@ constexpr LangBase::Entry kTexts[] = {
     {"zodida42", "Nur mit Schlüsselkarte. Nicht meine Abteilung."},
     {"zodida123", "Er würde es nur putzen."},
     {"zodida43", "Clive the Cleaner. Alle Schilder wiesen auf Sie."},
-    {"murderer1", "Dreißig Jahre habe ich diese Böden gewischt. Und jeder von ihnen ist durchs Nasse gelaufen. Dabei stand da extra ein Schild."},
+    {"murderer1", "Dreißig Jahre habe ich diese Böden gewischt. Und jeder Einzelne ist drübergelaufen, solange sie noch nass waren. Dabei hatte ich doch ein Schild aufgestellt."},
     {"zodida44", "Bleiben Sie hier. Ich suche ein Telefon, das funktioniert."},
     {"zodida53", "Er will seine Postkarte. Auf zum Comicladen."},
     {"zodida45", "Sind Sie der Inhaber oder ein Geschenk?"},
