@@ -175,7 +175,7 @@ TEST_F(GameFrame, PartOneLeadsIntoPartTwoAndTheLastEndingDeletesTheSave)
     storage().files().write("save.dat", atTheEnding);
     press("Playpart1_GD");
     EXPECT_FALSE(Inventory::instance()->visible());
-    press("continuebtn");
+    press("start2btn");
     EXPECT_EQ(screenName(), "CsExpopening");
 
     visit(classOf<Csexpend>());
@@ -185,24 +185,43 @@ TEST_F(GameFrame, PartOneLeadsIntoPartTwoAndTheLastEndingDeletesTheSave)
     EXPECT_FALSE(stored("save.dat"));
 }
 
-TEST_F(GameFrame, AnEndingResumesAsItWasLeft)
+// Reached through its cut-scene, part one's ending shows the panel into part two; resumed, it shows none, and its own
+// buttons are pressed instead. Part two's ending resumes as it was left.
+TEST_F(GameFrame, AnEndingResumesWithItsOwnButtons)
 {
-    // Each ending, the cut-scene before it, the button of its part on the menu, and the player's way to the menu.
+    using Buttons = std::vector<std::string_view>;
+    // Each ending, the cut-scene before it and the button of its part on the menu; then, as reached and as resumed,
+    // what can be pressed there and the player's way from there to the menu.
     const struct Ending {
         ClassRef screen;
         ClassRef cutScene;
         std::string_view play;
-        std::initializer_list<std::string_view> toTheMenu;
-    } endings[]{{classOf<Finalscreen>(), classOf<Csend>(), "Playpart1_GD", {"continuebtn", "openbtn", "mainmenubtn"}},
-                {classOf<FinalscreenE>(), classOf<Csexpend>(), "Playpart2_GD", {"closebtn"}}};
-    const auto shown = [this] {
-        std::vector<std::string_view> pressable;
+        Buttons reached;
+        std::initializer_list<std::string_view> leaveReached;
+        Buttons resumed;
+        std::initializer_list<std::string_view> leaveResumed;
+    } endings[]{{classOf<Finalscreen>(),
+                 classOf<Csend>(),
+                 "Playpart1_GD",
+                 {"continuebtn"},
+                 {"continuebtn", "openbtn", "mainmenubtn"},
+                 {"start2btn", "closebtn", "offerbtn", "ratebtn", "openbtn"},
+                 {"start2btn", "openbtn", "mainmenubtn"}},
+                {classOf<FinalscreenE>(),
+                 classOf<Csexpend>(),
+                 "Playpart2_GD",
+                 {"closebtn", "offerbtn", "ratebtn", "openbtn"},
+                 {"closebtn"},
+                 {"closebtn", "offerbtn", "ratebtn", "openbtn"},
+                 {"closebtn"}}};
+    const auto pressable = [this] {
+        Buttons found;
         for (const std::string_view button :
              {"start2btn", "continuebtn", "closebtn", "offerbtn", "ratebtn", "openbtn"}) {
             if (canPress(button))
-                pressable.push_back(button);
+                found.push_back(button);
         }
-        return std::pair{pressable, Inventory::instance()->visible()};
+        return found;
     };
 
     launchInEnglish();
@@ -211,16 +230,17 @@ TEST_F(GameFrame, AnEndingResumesAsItWasLeft)
         press(ending.play);
         visit(ending.cutScene);
         listenUntil([&] { return screenName() == name; });
-        const auto left = shown();
+        EXPECT_EQ(pressable(), ending.reached) << name;
         runtime().deactivate();
         const Bytes save = storage().files().read("save.dat");
-        press(ending.toTheMenu);
+        press(ending.leaveReached);
 
         storage().files().write("save.dat", save);
         press(ending.play);
         ASSERT_EQ(screenName(), name);
-        EXPECT_EQ(shown(), left) << name;
-        press(ending.toTheMenu);
+        EXPECT_EQ(pressable(), ending.resumed) << name;
+        EXPECT_FALSE(Inventory::instance()->visible()) << name;
+        press(ending.leaveResumed);
     }
 }
 

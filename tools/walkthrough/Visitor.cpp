@@ -183,6 +183,10 @@ bool Visitor::clearTheWay()
         if (dynamic_cast<CutScene*>(View::currentScreen()))
             look();
         wait(Runtime::kFramePeriod);
+    } else if (sight::screen() == "Finalscreen") {
+        // Resumed there, it shows no panel, and its own button leads on.
+        look();
+        tapNamed("start2btn", *View::currentScreen());
     } else {
         return false;
     }

@@ -39,7 +39,9 @@ std::vector<int> PuzzleGame::fixedIndices() const
     std::vector<int> indices(options_.pieces.size());
     std::iota(indices.begin(), indices.end(), 0);
     indices = VelMath::randomizeVector(indices);
-    indices.resize(std::min(indices.size(), static_cast<std::size_t>(std::get<int>(options_.fixedPieces))));
+    // A count below none fixes none, and one above them all fixes them all.
+    const int count = std::clamp(std::get<int>(options_.fixedPieces), 0, static_cast<int>(indices.size()));
+    indices.resize(static_cast<std::size_t>(count));
     return indices;
 }
 

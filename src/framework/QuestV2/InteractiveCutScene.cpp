@@ -12,7 +12,6 @@ InteractiveCutScene::InteractiveCutScene(ClassRef graphicsClass, ClassRef nextSc
     : CutScene(graphicsClass, nextScreen, showOnce), stops_(std::move(stops)), position_(position)
 {
     listen(CutSceneEvent::ENTER_FRAME, &InteractiveCutScene::checkStop);
-    listen(ScreenEvent::SCREEN_UNLOAD, &InteractiveCutScene::closeBox);
     listen(EngineEvent::DESTROY, &InteractiveCutScene::closeBox);
 }
 

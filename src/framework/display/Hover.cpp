@@ -21,6 +21,7 @@ struct Binding {
 };
 
 std::map<const EventDispatcher*, Binding> bindings;
+bool hasBound = false;
 Ref<Hover> current;
 Weak<DisplayObject> shownFor;
 bool suspended = false;
@@ -81,6 +82,9 @@ void Hover::bind(DisplayObject& object, ClassRef pointerClass, ClassRef suspende
 {
     if (!pointerClass)
         return;
+    // Pointer art starts unsuspended with its first binding, whatever was asked before there was any.
+    if (!std::exchange(hasBound, true))
+        suspended = false;
     std::erase_if(bindings, [](const auto& entry) { return entry.second.object.expired(); });
     if (bindings.contains(&object))
         object.dispatchEvent(PointerEvent::OUT, {.position = displayRoot().pointer()});

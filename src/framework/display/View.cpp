@@ -15,6 +15,15 @@ Weak<View> firstView;
 
 const LoadData kInvoking{.invoking = true};
 
+/// What a screen loaded so is kept under: a bare picture under its own class, a screen with art of its own under that
+/// art, and any other screen under its class.
+ClassRef keyOf(ClassRef screenClass, ClassRef graphicsClass)
+{
+    if (!screenClass.extends(classOf<Screen>()))
+        return screenClass ? screenClass : graphicsClass;
+    return graphicsClass && !screenClass.extends(classOf<CutScene>()) ? graphicsClass : screenClass;
+}
+
 } // namespace
 
 View::View()
@@ -33,9 +42,9 @@ void View::loadScreen(ClassRef screenClass, LoadOptions options)
 {
     ClassRef previous;
     if (isShowing()) {
-        previous = shown_->screenClass();
-        if (previous == screenClass)
+        if (shownKey_ == keyOf(screenClass, options.graphicsClass))
             return;
+        previous = shown_->screenClass();
         unloadScreen(screenClass);
     }
     if (!screenClass.extends(classOf<Screen>())) {

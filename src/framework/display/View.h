@@ -22,7 +22,7 @@ class View : public Container {
 public:
     View();
 
-    /// A class that is no screen is shown as a bare picture. Loading the class that is shown does nothing.
+    /// A class that is no screen is shown as a bare picture. Loading what is shown, screen or picture, does nothing.
     void loadScreen(ClassRef screenClass, LoadOptions options = {});
     /// The cached screen of that class, constructed but not loaded when there is none.
     Screen& getScreen(ClassRef screenClass);

@@ -45,6 +45,14 @@ TEST_F(PuzzleGameTest, PiecesSnapWithinTheDistanceAndTheLastOneSolvesIt)
     EXPECT_TRUE(static_cast<PuzzleGame*>(PopupScreen::popup())->isSolved());
 }
 
+TEST_F(PuzzleGameTest, ACountOfFixedPiecesBelowNoneFixesNone)
+{
+    const PuzzleGame& puzzle = openPuzzle(-1);
+    EXPECT_TRUE(
+        std::ranges::none_of(puzzle.parts(), [](const auto& part) { return part->colourTransform().has_value(); }));
+    EXPECT_FALSE(puzzle.isSolved());
+}
+
 TEST_F(PuzzleGameTest, APieceStaysInReachAfterADropAndAfterARescale)
 {
     PuzzleGame& puzzle = openPuzzle(2);

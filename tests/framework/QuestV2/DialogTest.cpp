@@ -172,6 +172,22 @@ TEST_F(DialogTest, ACutSceneWaitsAtItsStopsEvenOnItsLastFrame)
     EXPECT_TRUE(inputIsOn());
 }
 
+TEST_F(DialogTest, ACutScenesBoxOutlivesItsUnloadAndGoesWhenTheCutSceneIsDestroyed)
+{
+    const std::vector stops{InteractiveCutScene::create(3, {{"hello"}})};
+    const Ref<InteractiveCutScene> film = &enter<InteractiveCutScene>(
+        defineClass<InteractiveCutScene>("Test.cutscenes::Chat", {}, art::Film, hall, stops));
+    advance(2s);
+    ASSERT_EQ(line(), "Hello");
+    const Ref<Dialog> box = film->dialog();
+
+    enter(hall);
+    EXPECT_EQ(film->dialog(), box.get());
+    EXPECT_EQ(box->parent(), film.get());
+    turn([this] { engine->endGame(); });
+    EXPECT_FALSE(film->dialog() || box->parent());
+}
+
 TEST(DialogLayoutTest, LinesBreakAtTheFirstSpacePastAnEvenShare)
 {
     for (const auto& [text, length, sliced] : {std::tuple{"one two", 7, "one two"},

@@ -51,6 +51,17 @@ TEST_F(PopupScreenTest, OnePopUpReplacesAnotherAndTheRoomTakesNoTapsMeanwhile)
     EXPECT_THAT(errorOf([] { room().createPopup(art::Note); }), HasSubstr("A popup graphics class was not set"));
 }
 
+TEST_F(PopupScreenTest, OpeningThePictureThatIsShownLeavesItLoaded)
+{
+    Screen& note = open(art::Note);
+    watch(note, "note", ScreenEvent::SCREEN_LOAD, ScreenEvent::SCREEN_UNLOAD);
+    EXPECT_EQ(&open(art::Note), &note);
+    EXPECT_EQ(takeLog(), "");
+    closePopup();
+    EXPECT_EQ(takeLog(), "note screen_unloaded");
+    EXPECT_FALSE(PopupScreen::popup());
+}
+
 TEST_F(PopupScreenTest, TheCloseButtonCanBeDisabledAndHidesDuringADialogue)
 {
     auto& drawer = open<Drawer>(classOf<Drawer>());

@@ -26,6 +26,9 @@ struct Postcard : SwitchPuzzleGame {
 };
 const ClassRegistration<Postcard, SwitchPuzzleGame> registration("Test.popups::Postcard");
 
+/// The colours of the picture's cells, in the order of the finished picture.
+constexpr Colour kCells[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x000000, 0xFFFFFF};
+
 class SwitchPuzzleGameTest : public QuestTest {
 protected:
     void openPuzzle(int seconds = 0)
@@ -35,11 +38,13 @@ protected:
         open(defineClass<Postcard>("Test.popups::Card", construct, seconds));
     }
     static Postcard& puzzle() { return static_cast<Postcard&>(*PopupScreen::popup()); }
-    void tapPlace(int index)
+    /// The top left corner of that place.
+    static Point place(int index)
     {
         const auto [row, column] = std::div(index, 4);
-        tap(Point{350.0 + 100 * column, 450.0 + 100 * row});
+        return {300.0 + 100 * column, 400.0 + 100 * row};
     }
+    void tapPlace(int index) { tap(place(index) + Point{50, 50}); }
     void solve()
     {
         for (const auto& tile : puzzle().tiles()) {
@@ -87,14 +92,11 @@ TEST_F(SwitchPuzzleGameTest, EachTileShowsItsOwnCellWhereverItStandsAndNothingIs
     openPuzzle();
     EXPECT_EQ(Drawing::Picture::decodeCount(), decoded);
 
-    const Colour cells[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x000000, 0xFFFFFF};
     const auto checkTiles = [&] {
         for (const auto& tile : puzzle().tiles()) {
-            const auto [row, column] = std::div(tile->currentIndex(), 4);
             // Near two corners of the place, so that a window that is off by a part of a tile shows.
             for (const Point inside : {Point{8, 8}, Point{92, 92}})
-                EXPECT_THAT(colourAt(Point{300.0 + 100 * column, 400.0 + 100 * row} + inside),
-                            looksLike(cells[tile->solvedIndex()]))
+                EXPECT_THAT(colourAt(place(tile->currentIndex()) + inside), looksLike(kCells[tile->solvedIndex()]))
                     << "tile " << tile->solvedIndex() << " at " << tile->currentIndex();
         }
     };
@@ -102,6 +104,18 @@ TEST_F(SwitchPuzzleGameTest, EachTileShowsItsOwnCellWhereverItStandsAndNothingIs
     tapPlace(0);
     tapPlace(5);
     checkTiles();
+}
+
+// The order of the tiles is not saved, and a restore shuffles them again; but a puzzle is saved as solved only with
+// every tile in its place, and that is how it shows again.
+TEST_F(SwitchPuzzleGameTest, ASolvedPuzzleIsRestoredAsTheWholePicture)
+{
+    openPuzzle();
+    solve();
+    restore(save());
+    ASSERT_TRUE(puzzle().isSolved());
+    for (int index = 0; index < 8; ++index)
+        EXPECT_THAT(colourAt(place(index) + Point{50, 50}), looksLike(kCells[index])) << "place " << index;
 }
 
 TEST_F(SwitchPuzzleGameTest, WhenTheCountdownEndsItIsLostAndTakesNoMoreTaps)

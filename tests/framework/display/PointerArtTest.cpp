@@ -45,6 +45,21 @@ TEST_F(PointerArtTest, ItStandsInForThePointerOverABoundObject)
     EXPECT_EQ(pointerArt(), "");
 }
 
+// Each test has a process of its own, so this one binds first.
+TEST_F(PointerArtTest, TheFirstBindingEndsASuspensionAskedForBeforeItAndLaterOnesKeepIt)
+{
+    Hover::suspend();
+    Hover::bind(well, art::Hand, art::Key);
+    hoverOver(well);
+    EXPECT_EQ(pointerArt(), "Hand_GD");
+    leave();
+
+    Hover::suspend();
+    Hover::bind(well, art::Hand, art::Key);
+    hoverOver(well);
+    EXPECT_EQ(pointerArt(), "Key_GD");
+}
+
 TEST_F(PointerArtTest, NothingIsLeftBehindByAnObjectThatGoesUnderThePointer)
 {
     Tooltip::init(stage(), art::Box);

@@ -7,6 +7,8 @@
 #include "framework/utils/events/SaveSystemEvent.h"
 #include "runtime/data/Amf3.h"
 #include "runtime/data/Deflate.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Rectangle.h"
 
 namespace vel {
 namespace {
@@ -109,6 +111,17 @@ TEST_F(SaveSystemTest, AReferenceResolvesToTheLatestFunctionOfItsKey)
     });
 }
 
+/// A picture clear on the left, red from x 40 on, and blue from y 35 down, with green rectangles over that.
+Ref<Bitmap> card(int width, int height, std::initializer_list<Rect> green = {})
+{
+    const auto data = make<BitmapData>(width, height);
+    data->draw(*make<Rectangle>(Rect{40, 0, 60, 60}, 0xFF0000));
+    data->draw(*make<Rectangle>(Rect{0, 35, 100, 25}, 0x0000FF));
+    for (const Rect area : green)
+        data->draw(*make<Rectangle>(area, 0x00FF00));
+    return make<Bitmap>(data);
+}
+
 TEST_F(SaveSystemTest, APictureIsKnownByItsPixels)
 {
     const auto face = Dialog::createDialogPic(art::Face);
@@ -116,6 +129,20 @@ TEST_F(SaveSystemTest, APictureIsKnownByItsPixels)
     EXPECT_FALSE(BitmapReference::reconstruct(BitmapReference("unknown")));
     EXPECT_THAT(errorOf([] { BitmapReference::create(*Dialog::createDialogPic(art::Face)); }),
                 HasSubstr("Bitmap hash collision: "));
+
+    // MD5 of the 50 x 30 pixels from (20, 20), each as alpha, red, green, blue, row by row: 15 rows of 20 clear
+    // (00 00 00 00) and 30 red (FF FF 00 00), then 15 rows of 50 blue (FF 00 00 FF). The smaller card is cut to its
+    // 40 x 20 of them: 15 rows of 20 clear and 20 red, then 5 rows of 40 blue.
+    const std::string key = BitmapReference::create(*card(100, 60)).key();
+    EXPECT_EQ(key, "8f2983744db9a6081b21ae744bf4094c");
+    EXPECT_EQ(BitmapReference::create(*card(60, 40)).key(), "11a3ed9256a4ce4f4f4c2e288813398b");
+    EXPECT_NE(BitmapReference::create(*card(100, 60, {{69, 49, 1, 1}})).key(), key);
+    // All around the sampled rectangle, which gives the first card's key again.
+    EXPECT_THAT(errorOf([] {
+                    BitmapReference::create(
+                        *card(100, 60, {{0, 0, 100, 20}, {0, 50, 100, 10}, {0, 0, 20, 60}, {70, 0, 30, 60}}));
+                }),
+                HasSubstr(key));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 namespace qb {
 
-/// The end of part one, under the panel that leads on into part two.
+/// The end of part one, which leads on into part two through the bridge panel or its own button.
 class Finalscreen : public InteractiveScreen {
 public:
     Finalscreen() : InteractiveScreen(Cards::kEndingArt)
@@ -14,19 +14,11 @@ public:
     }
 
 private:
+    // Reached from part one's last cut-scene, it leads on through the panel. A game restored here, or a mere call into
+    // it, loads it as an invoking load: that shows no panel, and the screen's own button into part two leads on.
     void loaded(const ScreenEvent& event)
     {
-        // The panel is not part of the save, so a game restored here offers it again. A restore loads the screen as an
-        // invoking load, as does a mere call into it, which has left again by the next turn.
         if (event.data.invoking)
-            after(0ms, *this, &Finalscreen::offerPartTwo);
-        else
-            offerPartTwo();
-    }
-
-    void offerPartTwo()
-    {
-        if (!stage())
             return;
         Hud::createSettings(classOf<ExpBorder>());
         Hud::reference()->addEventListener(EngineEvent::DESTROY, *this, &Finalscreen::startPartTwo, {.once = true});
