@@ -18,6 +18,7 @@ constexpr int kButtonHeight = 34;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonGap = 10;
 constexpr int kClosed = -1;
+constexpr Uint32 kPollPeriod = 10;
 
 using Layout = Owned<PangoLayout, g_object_unref>;
 using Context = Owned<PangoContext, g_object_unref>;
@@ -139,9 +140,14 @@ public:
         std::vector<SDL_Event> kept;
         std::optional<int> answer;
         while (!answer) {
+            // Polled, not waited for: while SDL waits, an event pushed by a worker thread wakes it with a message sent
+            // to the focused window, which is this box. One sent as the box goes reaches a window that is no more, and
+            // Xlib ends the program for that.
             SDL_Event event;
-            if (!SDL_WaitEvent(&event))
-                throw Error(std::string("Cannot show an alert: ") + SDL_GetError());
+            if (!SDL_PollEvent(&event)) {
+                SDL_Delay(kPollPeriod);
+                continue;
+            }
             if (windowOf(event) == id_) {
                 answer = handle(event);
             } else if (event.type == SDL_QUIT) {
