@@ -52,7 +52,8 @@ private:
 
     void showPicture(ClassRef pictureClass, Point position)
     {
-        const auto& picture = pictures_.emplace_back(make<Bitmap>(BitmapData::of(pictureClass, 0xFFFFFF)));
+        // Clear where the card is round, so that the page shows at its corners.
+        const auto& picture = pictures_.emplace_back(make<Bitmap>(BitmapData::of(pictureClass)));
         picture->setPosition(position);
         addChild(picture);
     }
