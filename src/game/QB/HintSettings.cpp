@@ -27,6 +27,7 @@ public:
             LangController::setText(*this, {"close", "moregames", "mainmenu", "settings"});
             LangController::setText(inner("watchbtn"), {"watch"});
         });
+        inner("hintmount").setVisible(false);
     }
 
 private:
@@ -36,9 +37,12 @@ private:
         if (!hint)
             return;
         disableButtons();
+        // The page covers the leaves and their buttons, which would show between and around the pictures.
+        inner("hintmount").setVisible(true);
         if (hint->locationClass)
             showPicture(hint->locationClass, {242.5, 40});
-        showPicture(hint->hintClass, {242.5, 290.15});
+        // Alone, the picture sits in the middle of the page.
+        showPicture(hint->hintClass, {242.5, hint->locationClass ? 290.15 : 165});
         inner("watchbtn").setVisible(false);
         // Not yet, or the tap that asked for the hint would dismiss it.
         after(0ms, *this, [this] {
@@ -48,7 +52,8 @@ private:
 
     void showPicture(ClassRef pictureClass, Point position)
     {
-        const auto& picture = pictures_.emplace_back(make<Bitmap>(BitmapData::of(pictureClass, 0xFFFFFF)));
+        // Clear where the card is round, so that the page shows at its corners.
+        const auto& picture = pictures_.emplace_back(make<Bitmap>(BitmapData::of(pictureClass)));
         picture->setPosition(position);
         addChild(picture);
     }
@@ -57,6 +62,7 @@ private:
     {
         for (const auto& picture : std::exchange(pictures_, {}))
             removeChild(*picture);
+        inner("hintmount").setVisible(false);
         enableButtons();
         inner("watchbtn").setVisible(true);
     }
