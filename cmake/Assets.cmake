@@ -8,7 +8,7 @@ set(ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
 # It runs at every build, since the importer itself knows best what has changed.
 function(add_art_import target source output)
     add_custom_target(${target}
-        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:import-art> ${source} ${output}
+        COMMAND ${CMAKE_COMMAND} -E env ${SANITIZER_ENVIRONMENT} $<TARGET_FILE:import-art> ${source} ${output}
         COMMENT "Importing ${source}"
         USES_TERMINAL VERBATIM)
 endfunction()

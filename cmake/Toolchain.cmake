@@ -20,6 +20,17 @@ if(QUELLBROOK_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+option(QUELLBROOK_SANITIZE_THREADS "Build with the thread sanitizer, which cannot share a build with the others" OFF)
+if(QUELLBROOK_SANITIZE_THREADS)
+    if(QUELLBROOK_SANITIZE)
+        message(FATAL_ERROR "QUELLBROOK_SANITIZE and QUELLBROOK_SANITIZE_THREADS exclude each other")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+# For the importer of the art, which the build runs on several threads.
+set(SANITIZER_ENVIRONMENT ASAN_OPTIONS=detect_leaks=0
+    TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/races.supp)
 
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
