@@ -1,6 +1,5 @@
 #include "host/desktop/Window.h"
 
-#include "host/desktop/XErrors.h"
 #include "runtime/core/Error.h"
 #include "runtime/display/BitmapData.h"
 
@@ -53,10 +52,8 @@ Window::Video::Video(const std::string& id)
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         fail("There is no display to open a window on");
     // Otherwise X11 sends the window's pixels through OpenGL, at many times the cost. Wayland needs it.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        ignoreWakeupsOfClosedWindows();
-    }
 }
 
 Window::Window(const std::string& id, const std::string& title) : video_(id)
