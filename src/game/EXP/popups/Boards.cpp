@@ -12,7 +12,7 @@ public:
                                                   .sliceNum = 8,
                                                   .sliceSize = {230, 210},
                                                   .sliceRow = {4, 0},
-                                                  .loc = {247, 312},
+                                                  .loc = {206, 312},
                                                   .sounds = {.move = Asset{"DropPudomino_MP3"}}})
     {
         onFirstOpening(*this, [this] {
