@@ -2,14 +2,20 @@
 
 #include "framework/PuzzleMinigame/PuzzleGame.h"
 #include "framework/QuestV2/helpers/Code.h"
+#include "framework/QuestV2/helpers/CoderNew.h"
+#include "framework/QuestV2/helpers/Maze.h"
+#include "framework/QuestV2/helpers/OrderPuzzleNew.h"
+#include "framework/QuestV2/helpers/Padlock.h"
 #include "framework/SwitchPuzzleMinigame/SwitchPuzzleGame.h"
 #include "runtime/display/Clip.h"
 #include "runtime/text/TextField.h"
 
 #include <algorithm>
+#include <deque>
 
 // The answers are written down here a second time, as a player finds them in the clues, so that a lock which no
-// longer takes its clue's answer fails the walkthrough.
+// longer takes its clue's answer fails the walkthrough. A lock that is not written down here is opened with the answer
+// that it takes itself, so a new one needs no entry to be played; writing its clue's answer here checks the clue too.
 namespace walkthrough {
 namespace {
 
@@ -117,6 +123,50 @@ void tiles(Visitor& visitor, Screen& screen)
     visitor.wait(1100ms);
 }
 
+/// By the answer that the lock takes itself, for one of the kinds that the game is made of; false for another kind.
+bool solveByItsOwnAnswer(Visitor& visitor, Screen& puzzle)
+{
+    const auto readWheel = [](DisplayObject& wheel) {
+        auto* face = dynamic_cast<TextField*>(&wheel);
+        return (face ? face : sight::all<TextField>(dynamic_cast<Container&>(wheel)).at(0))->getText();
+    };
+    if (const auto* lock = dynamic_cast<Padlock*>(&puzzle)) {
+        setControls(visitor, puzzle, lock->prefix(), lock->code().solution.at(0), readWheel);
+    } else if (const auto* pad = dynamic_cast<CoderNew*>(&puzzle); pad && !pad->code().btnsMapping.empty()) {
+        // A keypad may take several codes, of which only one leads on: each is tried while it stays open.
+        const std::vector<std::string>& keys = pad->code().btnsMapping;
+        for (const std::string& code : pad->code().solution) {
+            for (std::size_t at = 0; at < code.size() && sight::popup() == &puzzle;) {
+                const auto key = std::ranges::find_if(keys, [&](const std::string& symbol) {
+                    return !symbol.empty() && code.compare(at, symbol.size(), symbol) == 0;
+                });
+                if (key == keys.end())
+                    throw Stuck(puzzle.type().shortName() + " has no key for the rest of " + code);
+                visitor.tap(puzzle.inner(pad->prefix() + std::to_string(key - keys.begin())));
+                visitor.settle();
+                at += key->size();
+            }
+            if (sight::popup() == &puzzle && puzzle.innerExist("btndone")) {
+                visitor.tap(puzzle.inner("btndone"));
+                visitor.settle();
+            }
+        }
+    } else if (const auto* board = dynamic_cast<OrderPuzzleNew*>(&puzzle)) {
+        std::string frames;
+        for (const int frame : board->options().solutions.at(0))
+            frames += std::to_string(frame);
+        setControls(visitor, puzzle, board->options().prefix, frames,
+                    [](DisplayObject& control) { return std::to_string(dynamic_cast<Clip&>(control).currentFrame()); });
+    } else if (dynamic_cast<PuzzleGame*>(&puzzle)) {
+        jigsaw(visitor, puzzle);
+    } else if (dynamic_cast<SwitchPuzzleGame*>(&puzzle)) {
+        tiles(visitor, puzzle);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 const std::map<std::string, Solution>& solutions()
 {
     constexpr auto kPhone = "123456789*0#";
@@ -156,19 +206,48 @@ const std::map<std::string, Solution>& solutions()
 
 bool solveOpenPuzzle(Visitor& visitor)
 {
-    const auto solution = solutions().find(sight::popupName());
-    if (solution == solutions().end())
+    if (!sight::popup())
         return false;
     const Ref<Screen> puzzle(sight::popup());
-    solution->second(visitor, *puzzle);
+    if (const auto solution = solutions().find(sight::popupName()); solution != solutions().end())
+        solution->second(visitor, *puzzle);
+    else if (!solveByItsOwnAnswer(visitor, *puzzle))
+        return false;
     visitor.settle();
     return true;
 }
 
-void crawlThroughDucts(Visitor& visitor)
+bool walkThroughMaze(Visitor& visitor)
 {
-    for (const char way : std::string_view("FFLFFLFFRFFLFFRFFR"))
-        visitor.tapThing(way == 'F' ? "Fwdmg" : way == 'L' ? "Mgleft" : "Mgright");
+    const auto* maze = dynamic_cast<Maze*>(sight::room());
+    if (!maze)
+        return false;
+    // The turns that the map of the ducts shows, from their entrance.
+    if (sight::screen() == "MGairducts") {
+        for (const char way : std::string_view("FFLFFLFFRFFLFFRFFR"))
+            visitor.tapThing(way == 'F' ? "Fwdmg" : way == 'L' ? "Mgleft" : "Mgright");
+        return true;
+    }
+    // Any other by the shortest way out that it has.
+    const std::vector<std::vector<Maze::Way>>& spots = maze->ways();
+    std::map<int, std::pair<int, ClassRef>> cameFrom{{1, {0, {}}}};
+    std::deque<int> reached{1};
+    while (!reached.empty() && !cameFrom.contains(Maze::kWayOut)) {
+        const int spot = reached.front();
+        reached.pop_front();
+        for (const Maze::Way& way : spots.at(static_cast<std::size_t>(spot - 1))) {
+            if (cameFrom.try_emplace(way.frame, spot, way.graphics).second && way.frame != Maze::kWayOut)
+                reached.push_back(way.frame);
+        }
+    }
+    if (!cameFrom.contains(Maze::kWayOut))
+        throw Stuck(sight::screen() + " has no way out");
+    std::vector<ClassRef> taps;
+    for (int spot = Maze::kWayOut; spot != 1; spot = cameFrom.at(spot).first)
+        taps.push_back(cameFrom.at(spot).second);
+    for (auto tap = taps.rbegin(); tap != taps.rend(); ++tap)
+        visitor.tapThing(sight::thingOf(*tap));
+    return true;
 }
 
 } // namespace walkthrough

@@ -1,5 +1,6 @@
 #include "walkthrough/Sight.h"
 
+#include "framework/QuestV2/HintSystem.h"
 #include "framework/QuestV2/InteractiveCutScene.h"
 #include "framework/QuestV2/Inventory.h"
 #include "framework/QuestV2/PopupScreen.h"
@@ -105,6 +106,37 @@ int stateOf(std::string_view roomName, std::string_view thing)
     if (!shown)
         return 0;
     return shown->isClip() ? shown->currentFrame() : 1;
+}
+
+bool reported(std::string_view step)
+{
+    const Value done = HintSystem::getSavedState();
+    return std::ranges::any_of(done.asList(), [step](const Value& id) { return id.asText() == step; });
+}
+
+std::string marks()
+{
+    std::string seen = screen() + '\n';
+    for (const Ref<InventoryItem>& item : Inventory::instance()->items())
+        seen += "holds " + item->itemClass().shortName() + ' ' +
+                std::to_string(item->isAmounted() ? item->getAmount() : 1) + '\n';
+    for (const auto& [screenClass, cached] : Engine::instance().view().getAllScreens()) {
+        if (const auto* place = dynamic_cast<const InteractiveScreen*>(cached.get())) {
+            for (const auto& [art, thing] : place->items()) {
+                seen += screenClass.shortName() + ' ' + art.shortName() + ' ' +
+                        (thing->visible() ? "shown " : "hidden ") +
+                        std::to_string(thing->isClip() ? thing->currentFrame() : 1) + '\n';
+            }
+        }
+        if (const auto* place = dynamic_cast<const GameScreen*>(cached.get())) {
+            for (const Ref<DisplayObject>& child : place->children()) {
+                const auto* way = dynamic_cast<const ScreenConnector*>(child.get());
+                if (way && way->alpha() > 0)
+                    seen += screenClass.shortName() + " to " + way->connecteeScreen().shortName() + '\n';
+            }
+        }
+    }
+    return seen;
 }
 
 } // namespace walkthrough::sight

@@ -1,6 +1,6 @@
 #include "walkthrough/Steps.h"
 
-#include "game/QB/ENUM.h"
+#include "framework/QuestV2/helpers/Maze.h"
 #include "game/QB/MobileMain.h"
 #include "walkthrough/Puzzles.h"
 
@@ -11,111 +11,51 @@ namespace {
 
 constexpr std::string_view kEndOfPartOne = "Puphone2->solve";
 
-/// How a step shows that it is done, unless it just uses its item up.
-using Evidence = std::function<bool()>;
-
-Evidence took(const char* item)
+const HintStep* stepNamed(std::string_view id)
 {
-    return [item] { return sight::took(item); };
+    const std::vector<HintStep>& steps = qb::MobileMain::HINTS();
+    const auto found = std::ranges::find(steps, id, &HintStep::id);
+    return found == steps.end() ? nullptr : &*found;
 }
 
-Evidence onMap(const char* place)
+/// The steps that the game has reported itself, apart from those that it only counted as done with a later one.
+///
+/// The hints keep every report, and before it, for each step before it in turn, that step's own entries: those of
+/// the steps before that one first, where it was not done yet, and then it. So the list can be read back from its
+/// end, one report at a time.
+std::set<std::string> reportedThemselves()
 {
-    return [place] { return sight::isOnMap(place); };
-}
-
-Evidence reached(const char* room, const char* thing, int state = 2)
-{
-    return [=] { return sight::stateOf(room, thing) >= state; };
-}
-
-/// For a container that goes when its item is taken.
-Evidence opened(const char* room, const char* thing, const char* item)
-{
-    return [=] { return sight::stateOf(room, thing) >= 2 || sight::took(item); };
-}
-
-struct Rule {
-    Evidence done;
-    /// The thing that opens its pop-up.
-    const char* opener = nullptr;
-};
-
-const std::map<std::string, Rule>& rules()
-{
-    static const std::map<std::string, Rule> all{
-        {"Puofficedrawer->solve", {reached("Office", "Drawers"), "Drawers"}},
-        {"Drawers->click", {took("InvWhammer")}},
-        {"Callingcards->click", {onMap("Mcdavid1")}},
-        {"Pufridge->solve", {took("InvKkey"), "Boxeshit"}},
-        {"Soyhit->click", {took("InvSoy")}},
-        {"Knifehit->click", {took("InvKnife")}},
-        {"Papercuphit->click", {took("InvPapercup")}},
-        {"Breakglass->click", {reached("Kitchen", "Breakglass", 3)}},
-        {"Burgerhit->click", {took("InvBurger")}},
-        {"Remotehit->click", {took("InvRemote")}},
-        {"Puicecream->solve", {opened("Icecream2", "Icemachine", "InvIce"), "Icemachine"}},
-        {"Icemachine->click", {took("InvIce")}},
-        {"Silvertoken->click", {took("InvStoken")}},
-        {"Putv->solve", {took("Inv555"), "Tvhit"}},
-        {"Putornphoto->solve", {took("InvRkey"), "Gifty"}},
-        {"Mirrorhit->click", {reached("Restroomin", "Mirrorhit")}},
-        {"Pusuitcase->solve", {reached("Restroomin", "Suitcase"), "Suitcase"}},
-        {"Suitcase->click", {took("InvQuarter")}},
-        {"Puphonebox->solve", {reached("Restroomout", "Payphonehit"), "Payphonehit"}},
-        {"Puphone->solve", {took("Inv5456"), "Payphonehit"}},
-        {"Puelectrocash->solve", {reached("Electroshop", "Electrocash"), "Electrocash"}},
-        {"Electrocash->click", {took("InvOuija")}},
-        {"Pumario->solve", {reached("Comicshop", "Mariobox"), "Mariobox"}},
-        {"Mariobox->click", {reached("Comicshop", "Mariobox", 3)}},
-        {"Faxhit->click", {took("InvFaxpage")}},
-        {"Lsdeadguy->click", {took("InvDeadnote")}},
-        {"Pucomiccash->solve", {opened("Comicshop", "Comicscash", "InvCskey"), "Comicscash"}},
-        {"Comicscash->click", {took("InvCskey")}},
-        {"Wrenchhit->click", {took("InvWrench")}},
-        {"Pubridges->solve", {reached("Comicstorage", "Scabinet"), "Scabinet"}},
-        {"Pupostcardpuzzle->solve", {took("InvPostcard"), "Scabinet"}},
-        {"Frosty->click", {took("InvMap")}},
-        {"Puclaw->solve", {reached("Arcade2", "Superclaw"), "Superclaw"}},
-        {"Superclaw->click", {took("InvChocolate")}},
-        {"MGairducts->solve", {[] { return qb::ENUM::vent; }}},
-        {"Printer->click", {took("InvTicket")}},
-        {"Tostairs->click", {reached("Theaterlobby", "Tostairs")}},
-        {"Pustairs->solve", {reached("Stairs", "Stairscabinet"), "Stairscabinet"}},
-        {"Stairscabinet->click", {took("InvKernel")}},
-        {"Pupcabinet->solve", {reached("Pbooth", "Pcabinet"), "Pcabinet"}},
-        {"Pcabinet->click", {took("InvPot")}},
-        {"Pusdoor->solve", {reached("Security1", "Securitydoor"), "Securitydoor"}},
-        {"Goldtokenhit->click", {took("InvGtoken")}},
-        {"Zoktarmachine->click", {took("InvZoltarnote")}},
-        {"PustaffmachineA->solve",
-         {[] { return sight::usedUp("InvZoltarnote") || sight::stateOf("Arcadestaff", "Staffmachine") >= 2; },
-          "Staffmachine"}},
-        {"PustaffmachineB->solve", {reached("Arcadestaff", "Staffmachine"), "Staffmachine"}},
-        {"Staffmachine->click", {took("InvCable")}},
-        {"Puphone2->solve", {sight::isPartTwo, "Phonehit"}},
-
-        {"Oldchinese->click", {onMap("Chinatown")}},
-        {"Spaad->click", {onMap("Spaenterance")}},
-        {"Mughit->click", {took("InvMug")}},
-        {"Pudomino->solve", {took("InvCoffeeb"), "Chinasit"}},
-        {"Tipjar->click", {took("InvGumcoin")}},
-        {"PuspacontrolA->solve", {reached("Spaht", "Hottubhit"), "Spacontrol"}},
-        {"InvCoffeecup->Chinaguy", {took("InvCkey")}},
-        {"Ipflyer->click", {onMap("Irishpub")}},
-        {"Emptycuphit->click", {took("InvEmptycoffee")}},
-        {"Pubsafe->solve", {reached("Irishpub", "Bsafe"), "Bsafe"}},
-        {"Bsafe->click", {took("InvTp")}},
-        {"Plankhit->click", {took("InvPlank")}},
-        {"Punurikabe->solve",
-         {[] { return sight::stateOf("Candyshop", "Takegum") > 0 || sight::took("InvGum"); }, "Nurikabehit"}},
-        {"Takegum->click", {took("InvGum")}},
-        {"Puelevator->solve", {reached("Evilentrance", "Elevator"), "Elevator"}},
-        {"Pugreensafe->solve", {reached("Basement", "Bsafehit"), "Bsafehit"}},
-        {"Bsafehit->click", {took("InvVacuum")}},
-        {"Securitydoor->click", {[] { return sight::screen() == "FinalscreenE"; }}},
+    const Value state = HintSystem::getSavedState();
+    std::vector<std::string> ids;
+    std::map<std::string, std::size_t> first;
+    for (const Value& entry : state.asList()) {
+        first.try_emplace(entry.asText(), ids.size());
+        ids.push_back(entry.asText());
+    }
+    std::set<std::string> themselves;
+    std::size_t end = ids.size();
+    // Takes the entries that a report of `id` made for the steps before it, if they are there before `end`.
+    const std::function<bool(const std::string&)> takeBefore = [&](const std::string& id) {
+        const HintStep* step = stepNamed(id);
+        if (!step)
+            return true;
+        for (auto parent = step->parents.rbegin(); parent != step->parents.rend(); ++parent) {
+            if (end == 0 || ids[end - 1] != *parent)
+                return false;
+            --end;
+            if (first.at(*parent) == end && !takeBefore(*parent))
+                return false;
+        }
+        return true;
     };
-    return all;
+    while (end > 0) {
+        const std::string& id = ids[--end];
+        themselves.insert(id);
+        // Only a step that was not done yet marks those before it.
+        if (const std::size_t reported = end; first.at(id) == reported && !takeBefore(id))
+            end = reported;
+    }
+    return themselves;
 }
 
 /// The two sides of a step's arrow.
@@ -130,23 +70,24 @@ std::vector<std::string> placesBefore(const HintStep& step)
 {
     std::vector<std::string> places;
     for (const std::string& parent : step.parents) {
-        const std::vector<HintStep>& steps = qb::MobileMain::HINTS();
-        const auto before = std::ranges::find(steps, parent, &HintStep::id);
-        if (before != steps.end() && before->place())
+        if (const HintStep* before = stepNamed(parent); before && before->place())
             places.push_back(before->place().shortName());
     }
     return places;
 }
 
-void act(Visitor& visitor, const HintStep& step)
+/// Gives what he saw just before he did it, or none when it was done on the way.
+std::optional<std::string> act(Visitor& visitor, const HintStep& step)
 {
     const auto [subject, object] = sidesOf(step);
-    if (subject == "MGairducts") {
-        // Wherever he is in them, the turns are counted from the entrance.
-        visitor.goTo("Icestaff");
-        visitor.goTo(subject);
-        crawlThroughDucts(visitor);
-        return;
+    if (object == "solve" && step.loc.extends(classOf<Maze>())) {
+        // Its turns are counted from its entrance, where it starts on every visit.
+        if (sight::screen() == subject)
+            visitor.goTo(placesBefore(step).at(0));
+        visitor.goTo(subject, placesBefore(step));
+        std::string before = sight::marks();
+        walkThroughMaze(visitor);
+        return before;
     }
     if (sight::popupName() != subject)
         visitor.closePopup();
@@ -154,15 +95,12 @@ void act(Visitor& visitor, const HintStep& step)
         visitor.goTo(step.place().shortName(), placesBefore(step));
     else if (!sight::room())
         visitor.goTo("Office"); // The map hides the strip.
+    if (object == "solve" && !isDone(step) && sight::popupName() != subject)
+        visitor.open(subject);
     if (isDone(step))
-        return;
+        return std::nullopt;
+    std::string before = sight::marks();
     if (object == "solve") {
-        const char* opener = rules().at(step.id).opener;
-        // Whoever has guessed the staff machine's first code still gets the note with it afterwards.
-        if (subject == "PustaffmachineA" && sight::popupName() != subject)
-            visitor.tapThing(opener);
-        else
-            visitor.open(opener, subject);
         solveOpenPuzzle(visitor);
     } else if (object == "click") {
         visitor.tapThing(subject);
@@ -171,6 +109,7 @@ void act(Visitor& visitor, const HintStep& step)
     } else {
         visitor.combine(subject, object);
     }
+    return before;
 }
 
 } // namespace
@@ -184,8 +123,17 @@ std::span<const HintStep> stepsOfThisPart()
 
 bool isDone(const HintStep& step)
 {
-    const auto rule = rules().find(step.id);
-    return rule == rules().end() ? sight::usedUp(sidesOf(step).first) : rule->second.done();
+    static std::string read;
+    static std::set<std::string> done;
+    std::string entries;
+    const Value state = HintSystem::getSavedState();
+    for (const Value& entry : state.asList())
+        entries += entry.asText() + '\n';
+    if (entries != read) {
+        read = std::move(entries);
+        done = reportedThemselves();
+    }
+    return done.contains(step.id);
 }
 
 std::vector<const HintStep*> stepsOpen()
@@ -205,9 +153,12 @@ std::vector<const HintStep*> stepsOpen()
 
 void take(Visitor& visitor, const HintStep& step)
 {
-    act(visitor, step);
+    const std::optional<std::string> before = act(visitor, step);
     if (!isDone(step))
         throw Stuck("nothing came of it");
+    // The game counts it, so there must be something to show for it.
+    if (before && sight::marks() == *before)
+        throw Stuck("the game counts it as done, but nothing that a player sees has changed");
 }
 
 } // namespace walkthrough

@@ -272,6 +272,37 @@ void Visitor::open(std::string_view thing, const std::string& popup)
     }
 }
 
+void Visitor::open(const std::string& popup)
+{
+    /// A thing may answer with a line first, and open on the next tap.
+    constexpr int kTapsEach = 3;
+    const std::string here = sight::screen();
+    if (const auto known = openers_.find(popup); known != openers_.end() && known->second.first == here &&
+                                                 sight::room() &&
+                                                 sight::room()->itemExists(sight::art(known->second.second))) {
+        open(known->second.second, popup);
+        return;
+    }
+    for (int round = 0; round < kTapsEach; ++round) {
+        std::vector<std::string> things;
+        for (const auto& [art, item] : sight::room()->items()) {
+            if (item->visible() && host_.reach(*item))
+                things.push_back(sight::thingOf(art));
+        }
+        for (const std::string& thing : things) {
+            if (sight::popupName() == popup)
+                return;
+            closePopup();
+            goTo(here);
+            if (sight::room()->itemExists(sight::art(thing)) && host_.reach(*sight::room()->getItem(sight::art(thing))))
+                tapThing(thing);
+        }
+        if (sight::popupName() == popup)
+            return;
+    }
+    throw Stuck("nothing in " + here + " opens " + popup);
+}
+
 void Visitor::tapItem(std::string_view item)
 {
     InventoryItem* held = Inventory::getItem(sight::art(item));
@@ -303,11 +334,14 @@ void Visitor::touch(std::string_view thing)
     if (!item)
         throw Stuck("cannot see " + std::string(thing));
     const std::string from = sight::screen();
+    const std::string popup = sight::popupName();
     tap(*item);
     settle();
     // Whatever took him elsewhere will take him there again, a door as much as a key used on it.
     if (const std::string to = sight::screen(); to != from && sight::room())
         ways_.learn(from, std::string(thing), to);
+    if (const std::string opened = sight::popupName(); !opened.empty() && opened != popup)
+        openers_[opened] = {from, std::string(thing)};
 }
 
 void Visitor::use(std::string_view item, std::string_view thing)

@@ -78,6 +78,9 @@ public:
     void tapThing(std::string_view thing);
     /// Taps the thing, as often as it takes, until that pop-up is open.
     void open(std::string_view thing, const std::string& popup);
+    /// Opens that pop-up of this place by the thing that opened it before, or else by trying each thing here, as
+    /// often as a thing may need, until one does.
+    void open(const std::string& popup);
     void use(std::string_view item, std::string_view thing);
     void combine(std::string_view item, std::string_view other);
     void tapItem(std::string_view item);
@@ -104,6 +107,8 @@ private:
     int part_;
     std::size_t alertsAnswered_ = 0;
     Ways ways_;
+    /// The place and thing that opened each pop-up.
+    std::map<std::string, std::pair<std::string, std::string>> openers_;
 };
 
 } // namespace walkthrough

@@ -14,6 +14,11 @@ class CoderNew : public ControlPanel {
 public:
     explicit CoderNew(ClassRef graphicsClass, LockOptions options = {});
 
+    /// The codes that it takes, and the symbol of each key; none for a field that is typed into.
+    const CodeSettings& code() const { return code_; }
+    /// Of the keys, which are named it and their index.
+    const std::string& prefix() const { return options_.prefix; }
+
 protected:
     void enable() override;
     void disable() override;

@@ -22,6 +22,8 @@ public:
     Maze(ClassRef graphicsClass, std::vector<std::vector<Way>> ways);
 
     void next(int frame);
+    /// Those of each frame, from frame 1 on.
+    const std::vector<std::vector<Way>>& ways() const { return ways_; }
     void loadSavedState(const Value& state) override;
 
 private:

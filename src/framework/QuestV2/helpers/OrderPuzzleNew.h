@@ -21,6 +21,7 @@ public:
     OrderPuzzleNew(ClassRef graphicsClass, OrderOptions options);
 
     bool solved() const { return solved_; }
+    const OrderOptions& options() const { return options_; }
     DisplayObject* resetBtn() const { return getInner("btnreset", {.optional = true}); }
     /// The frame of each switch.
     MirrorData getMirrorData() const override;

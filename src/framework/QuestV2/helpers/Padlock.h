@@ -14,6 +14,10 @@ public:
 
     /// The symbol on each wheel.
     MirrorData getMirrorData() const override;
+    /// What it opens to, and the symbols of its wheels.
+    const CodeSettings& code() const { return code_; }
+    /// Of the wheels, which are named it and their index.
+    std::string prefix() const { return options_.prefix.empty() ? "txt" : options_.prefix; }
 
 protected:
     void enable() override;
