@@ -10,9 +10,9 @@ public:
     Pudomino()
         : SwitchPuzzleGame(Asset{"Pudomino_GD"}, {.puzzleGraphics = Asset{"Dominoimg_GD"},
                                                   .sliceNum = 8,
-                                                  .sliceSize = {230, 210},
+                                                  .sliceSize = {200, 182},
                                                   .sliceRow = {4, 0},
-                                                  .loc = {206, 312},
+                                                  .loc = {202, 360},
                                                   .sounds = {.move = Asset{"DropPudomino_MP3"}}})
     {
         onFirstOpening(*this, [this] {
