@@ -1,4 +1,6 @@
+#include "framework/PuzzleMinigame/PuzzleGame.h"
 #include "framework/QuestV2/InteractiveCutScene.h"
+#include "framework/QuestV2/PopupScreen.h"
 #include "framework/QuestV2/QuestEngine.h"
 #include "framework/display/Hud.h"
 #include "framework/langV2/LangController.h"
@@ -224,6 +226,44 @@ TEST_P(Fit, EveryLabelInItsField)
     expectUsable(panel());
     expectLabelsFit(room());
     EXPECT_EQ(unseen_, kSpareLabels);
+}
+
+TEST_P(Fit, EveryLoosePieceOfAJigsawStartsWhereItCanBeSeenAndTaken)
+{
+    startPartOne();
+    const Rect shown{0, 0, stage().size().x, stage().size().y};
+    const Rect hudButton = onStage(Hud::reference()->inner("openbtn"));
+    for (const ClassRef puzzle : {classOf<Putornphoto>(), classOf<Pufridge>()}) {
+        SCOPED_TRACE(puzzle.shortName());
+        openPopup(puzzle);
+        listenUntil([] { return !Dialog::instance(); });
+        const std::vector<DisplayObject*> objects = visibleIn<DisplayObject>(stage());
+        const auto close = std::ranges::find(objects, "closebtn", &DisplayObject::name);
+        ASSERT_NE(close, objects.end());
+        const Rect closeButton = onStage(**close);
+        const double strip = onStage(*Inventory::instance()).x;
+        // As opened, and then scattered again and again.
+        for (const auto& part : dynamic_cast<PuzzleGame&>(*PopupScreen::popup()).parts()) {
+            for (int scatter = 0; scatter < 30; ++scatter) {
+                const Rect piece = part->worldMatrix().apply(part->shape());
+                std::string faults;
+                if (!encloses(shown, piece))
+                    faults += " off the display";
+                if (piece.right() > strip)
+                    faults += " under the strip";
+                if (!piece.intersected(hudButton).empty())
+                    faults += " on the HUD's button";
+                if (!piece.intersected(closeButton).empty())
+                    faults += " on the close button";
+                if (!faults.empty()) {
+                    ADD_FAILURE() << part->partClass().shortName() << faults << " after " << scatter << " scatters";
+                    break;
+                }
+                part->randomizeLocation();
+            }
+        }
+        press("closebtn");
+    }
 }
 
 using Hebrew = GameTest;
