@@ -43,32 +43,38 @@ void setControls(Visitor& visitor, Screen& puzzle, const std::string& prefix, st
         visitor.tap(puzzle.inner("btndone"));
 }
 
+/// The symbol that a wheel shows: its own text, or that of the field it holds.
+std::string faceOf(DisplayObject& wheel)
+{
+    auto* face = dynamic_cast<TextField*>(&wheel);
+    return (face ? face : sight::all<TextField>(dynamic_cast<Container&>(wheel)).at(0))->getText();
+}
+
+std::string frameOf(DisplayObject& control) { return std::to_string(dynamic_cast<Clip&>(control).currentFrame()); }
+
 Solution wheels(const char* code)
 {
-    return [code](Visitor& visitor, Screen& lock) {
-        setControls(visitor, lock, "num", code, [](DisplayObject& wheel) {
-            auto* face = dynamic_cast<TextField*>(&wheel);
-            return (face ? face : sight::all<TextField>(dynamic_cast<Container&>(wheel)).at(0))->getText();
-        });
-    };
+    return [code](Visitor& visitor, Screen& lock) { setControls(visitor, lock, "num", code, faceOf); };
 }
 
 /// One digit for the frame of each switch.
 Solution switches(const char* prefix, const char* frames)
 {
-    return [prefix, frames](Visitor& visitor, Screen& puzzle) {
-        setControls(visitor, puzzle, prefix, frames,
-                    [](DisplayObject& control) { return std::to_string(dynamic_cast<Clip&>(control).currentFrame()); });
-    };
+    return
+        [prefix, frames](Visitor& visitor, Screen& puzzle) { setControls(visitor, puzzle, prefix, frames, frameOf); };
 }
 
-void type(Visitor& visitor, Screen& pad, std::string_view code, std::string_view keys, const std::string& prefix)
+/// Taps the key of each symbol of the code in turn; a key may carry a symbol of more than one character.
+void type(Visitor& visitor, Screen& pad, std::string_view code, const Alphabet& keys, const std::string& prefix)
 {
-    for (const char symbol : code) {
-        if (sight::popup() != &pad)
-            return;
-        visitor.tap(pad.inner(prefix + std::to_string(keys.find(symbol))));
+    for (std::size_t at = 0; at < code.size() && sight::popup() == &pad;) {
+        const auto key = std::ranges::find_if(
+            keys, [&](const std::string& symbol) { return !symbol.empty() && code.substr(at).starts_with(symbol); });
+        if (key == keys.end())
+            throw Stuck(pad.type().shortName() + " has no key for the rest of " + std::string(code));
+        visitor.tap(pad.inner(prefix + std::to_string(key - keys.begin())));
         visitor.settle();
+        at += key->size();
     }
     if (sight::popup() == &pad && pad.innerExist("btndone"))
         visitor.tap(pad.inner("btndone"));
@@ -76,17 +82,20 @@ void type(Visitor& visitor, Screen& pad, std::string_view code, std::string_view
 
 Solution keypad(const char* code, const char* keys, const char* prefix = "btn")
 {
-    return [=](Visitor& visitor, Screen& pad) { type(visitor, pad, code, keys, prefix); };
+    return [=](Visitor& visitor, Screen& pad) { type(visitor, pad, code, Code::alphabetOf(keys), prefix); };
 }
 
-void staffCode(Visitor& visitor, Screen& pad) { type(visitor, pad, Code::getCode(pad.type()), kStaffKeys, "btn"); }
+void staffCode(Visitor& visitor, Screen& pad)
+{
+    type(visitor, pad, Code::getCode(pad.type()), Code::alphabetOf(kStaffKeys), "btn");
+}
 
 /// It judges every three digits, so a guess that has been begun is finished first.
 void staffRiddle(Visitor& visitor, Screen& pad)
 {
     for (int digits = 0; digits < 3 && !pad.inner<TextField>("txt").getText().empty(); ++digits)
-        type(visitor, pad, "1", kStaffKeys, "btn");
-    type(visitor, pad, "558", kStaffKeys, "btn");
+        type(visitor, pad, "1", Code::alphabetOf(kStaffKeys), "btn");
+    type(visitor, pad, "558", Code::alphabetOf(kStaffKeys), "btn");
 }
 
 void jigsaw(Visitor& visitor, Screen& screen)
@@ -126,37 +135,19 @@ void tiles(Visitor& visitor, Screen& screen)
 /// By the answer that the lock takes itself, for one of the kinds that the game is made of; false for another kind.
 bool solveByItsOwnAnswer(Visitor& visitor, Screen& puzzle)
 {
-    const auto readWheel = [](DisplayObject& wheel) {
-        auto* face = dynamic_cast<TextField*>(&wheel);
-        return (face ? face : sight::all<TextField>(dynamic_cast<Container&>(wheel)).at(0))->getText();
-    };
     if (const auto* lock = dynamic_cast<Padlock*>(&puzzle)) {
-        setControls(visitor, puzzle, lock->prefix(), lock->code().solution.at(0), readWheel);
+        setControls(visitor, puzzle, lock->prefix(), lock->code().solution.at(0), faceOf);
     } else if (const auto* pad = dynamic_cast<CoderNew*>(&puzzle); pad && !pad->code().btnsMapping.empty()) {
         // A keypad may take several codes, of which only one leads on: each is tried while it stays open.
-        const std::vector<std::string>& keys = pad->code().btnsMapping;
         for (const std::string& code : pad->code().solution) {
-            for (std::size_t at = 0; at < code.size() && sight::popup() == &puzzle;) {
-                const auto key = std::ranges::find_if(keys, [&](const std::string& symbol) {
-                    return !symbol.empty() && code.compare(at, symbol.size(), symbol) == 0;
-                });
-                if (key == keys.end())
-                    throw Stuck(puzzle.type().shortName() + " has no key for the rest of " + code);
-                visitor.tap(puzzle.inner(pad->prefix() + std::to_string(key - keys.begin())));
-                visitor.settle();
-                at += key->size();
-            }
-            if (sight::popup() == &puzzle && puzzle.innerExist("btndone")) {
-                visitor.tap(puzzle.inner("btndone"));
-                visitor.settle();
-            }
+            type(visitor, puzzle, code, pad->code().btnsMapping, pad->prefix());
+            visitor.settle();
         }
     } else if (const auto* board = dynamic_cast<OrderPuzzleNew*>(&puzzle)) {
         std::string frames;
         for (const int frame : board->options().solutions.at(0))
             frames += std::to_string(frame);
-        setControls(visitor, puzzle, board->options().prefix, frames,
-                    [](DisplayObject& control) { return std::to_string(dynamic_cast<Clip&>(control).currentFrame()); });
+        setControls(visitor, puzzle, board->options().prefix, frames, frameOf);
     } else if (dynamic_cast<PuzzleGame*>(&puzzle)) {
         jigsaw(visitor, puzzle);
     } else if (dynamic_cast<SwitchPuzzleGame*>(&puzzle)) {
