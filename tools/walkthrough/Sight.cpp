@@ -1,6 +1,5 @@
 #include "walkthrough/Sight.h"
 
-#include "framework/QuestV2/HintSystem.h"
 #include "framework/QuestV2/InteractiveCutScene.h"
 #include "framework/QuestV2/Inventory.h"
 #include "framework/QuestV2/PopupScreen.h"
@@ -29,6 +28,20 @@ T* entered(std::string_view name)
             return dynamic_cast<T*>(cached.get());
     }
     return nullptr;
+}
+
+/// The state that a thing rests in.
+int restingState(const Actor& thing) { return thing.isClip() ? thing.currentFrame() : 1; }
+
+/// The ways that a screen shows: those of a map fade in as they are found.
+std::vector<const ScreenConnector*> waysShown(const GameScreen& place)
+{
+    std::vector<const ScreenConnector*> ways;
+    for (const Ref<DisplayObject>& child : place.children()) {
+        if (const auto* way = dynamic_cast<const ScreenConnector*>(child.get()); way && way->alpha() > 0)
+            ways.push_back(way);
+    }
+    return ways;
 }
 
 } // namespace
@@ -91,9 +104,8 @@ bool usedUp(std::string_view item) { return Inventory::usedItem(art(item)); }
 bool isOnMap(std::string_view place)
 {
     GameScreen* map = entered<GameScreen>(isPartTwo() ? "MapE" : "Map");
-    return map && std::ranges::any_of(map->children(), [place](const Ref<DisplayObject>& child) {
-               const auto* way = dynamic_cast<ScreenConnector*>(child.get());
-               return way && way->connecteeScreen().shortName() == place && way->alpha() > 0;
+    return map && std::ranges::any_of(waysShown(*map), [place](const ScreenConnector* way) {
+               return way->connecteeScreen().shortName() == place;
            });
 }
 
@@ -105,13 +117,7 @@ int stateOf(std::string_view roomName, std::string_view thing)
     const Actor* shown = place->itemExists(art(thing)) ? place->getItem(art(thing)) : place->getActor(art(thing));
     if (!shown)
         return 0;
-    return shown->isClip() ? shown->currentFrame() : 1;
-}
-
-bool reported(std::string_view step)
-{
-    const Value done = HintSystem::getSavedState();
-    return std::ranges::any_of(done.asList(), [step](const Value& id) { return id.asText() == step; });
+    return restingState(*shown);
 }
 
 std::string marks()
@@ -124,16 +130,12 @@ std::string marks()
         if (const auto* place = dynamic_cast<const InteractiveScreen*>(cached.get())) {
             for (const auto& [art, thing] : place->items()) {
                 seen += screenClass.shortName() + ' ' + art.shortName() + ' ' +
-                        (thing->visible() ? "shown " : "hidden ") +
-                        std::to_string(thing->isClip() ? thing->currentFrame() : 1) + '\n';
+                        (thing->visible() ? "shown " : "hidden ") + std::to_string(restingState(*thing)) + '\n';
             }
         }
         if (const auto* place = dynamic_cast<const GameScreen*>(cached.get())) {
-            for (const Ref<DisplayObject>& child : place->children()) {
-                const auto* way = dynamic_cast<const ScreenConnector*>(child.get());
-                if (way && way->alpha() > 0)
-                    seen += screenClass.shortName() + " to " + way->connecteeScreen().shortName() + '\n';
-            }
+            for (const ScreenConnector* way : waysShown(*place))
+                seen += screenClass.shortName() + " to " + way->connecteeScreen().shortName() + '\n';
         }
     }
     return seen;

@@ -55,8 +55,6 @@ bool usedUp(std::string_view item);
 bool isOnMap(std::string_view place);
 /// The state that a thing of a room rests in; 0 when the room has not been entered, or has no such thing.
 int stateOf(std::string_view roomName, std::string_view thing);
-/// The game counts that step of its hints as done, and gives no hint for it any more.
-bool reported(std::string_view step);
 /// What a player could tell apart, of all that a step can change: the place shown, the items held and used, the
 /// things of every place he has been to and the state they rest in, and the ways that the maps show. Two of these
 /// are equal when nothing has come of what he did.
